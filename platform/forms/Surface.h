@@ -1,0 +1,127 @@
+// Members shared by several kinds of windows and controls:
+// - VisualControl: position, size, visibility, colours, font and pointer of a control;
+// - DrawingSurface: the drawing surface of forms, picture boxes and user controls (background
+//   picture, scale, Cls, DrawLine, Print, window handle).
+//
+// Positions and sizes of a control are in the scale units of its container (twips unless the
+// container's ScaleMode says otherwise). A member that a kind does not have does nothing and
+// reads as its default.
+#pragma once
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Picture.h"
+#include "platform/forms/Types.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qby {
+
+using StdPicture = Picture;  // the type's name where a member called Picture hides it
+
+namespace detail {
+class SurfaceImpl;
+}
+
+class VisualControl : public Control {
+public:
+    using Control::Control;
+
+    double Left();
+    void Left(double value);
+    double Top();
+    void Top(double value);
+    double Width();
+    void Width(double value);
+    double Height();
+    void Height(double value);
+    // Moves and optionally sizes the control in one step.
+    void Move(double left, std::optional<double> top = {}, std::optional<double> width = {},
+              std::optional<double> height = {});
+
+    bool Visible();
+    void Visible(bool value);
+    bool Enabled();
+    void Enabled(bool value);
+    std::string ToolTipText();
+    void ToolTipText(const std::string& value);
+
+    OLE_COLOR BackColor();
+    void BackColor(OLE_COLOR value);
+    OLE_COLOR ForeColor();
+    void ForeColor(OLE_COLOR value);
+
+    std::string FontName();
+    void FontName(const std::string& value);
+    double FontSize();  // points
+    void FontSize(double value);
+    bool FontBold();
+    void FontBold(bool value);
+    bool FontItalic();
+    void FontItalic(bool value);
+    bool FontUnderline();
+    void FontUnderline(bool value);
+
+    int MousePointer();
+    void MousePointer(int value);  // vbDefault ... vbCustom (99 shows MouseIcon)
+    StdPicture MouseIcon();
+    void MouseIcon(const StdPicture& value);
+
+    // 0 brings the control to the front of its container, 1 sends it to the back.
+    void ZOrder(int position = 0);
+    void Refresh();
+};
+
+// Options of DrawLine.
+inline constexpr int LineOnly = 0;
+inline constexpr int LineBox = 1;        // the rectangle with these corners
+inline constexpr int LineBoxFilled = 2;  // the same, filled
+
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+
+    // Background picture: drawn at the top-left corner at its own size, not stretched.
+    StdPicture Picture();
+    void Picture(const StdPicture& value);
+
+    int ScaleMode();
+    void ScaleMode(int value);
+    // Inner width and height in the current scale units.
+    double ScaleWidth();
+    double ScaleHeight();
+    // Converts a size between scale modes (for example pixels to twips).
+    double ScaleX(double value, int fromScale, int toScale);
+    double ScaleY(double value, int fromScale, int toScale);
+
+    // Drawing. What is drawn stays until Cls (it is kept across repaints and resizes).
+    void Cls();  // clears the drawing and puts the text position at (0, 0)
+    // A line from (x1, y1) to (x2, y2) in scale units, in the given colour (ForeColor when
+    // omitted) and DrawWidth; with a width of one pixel the end point is not drawn.
+    void DrawLine(double x1, double y1, double x2, double y2,
+                  std::optional<OLE_COLOR> color = {}, int options = LineOnly);
+    // Writes text at (CurrentX, CurrentY) in the surface's font and ForeColor, transparently;
+    // then CurrentX becomes 0 and CurrentY moves one line down.
+    void Print(const std::string& text);
+    double CurrentX();
+    void CurrentX(double value);
+    double CurrentY();
+    void CurrentY(double value);
+    int DrawWidth();
+    void DrawWidth(int pixels);
+    // Colour of the pixel under (x, y), in blue-green-red order; -1 outside the surface.
+    std::int64_t Point(double x, double y);
+    // Width and height of text in the surface's font, in scale units.
+    double TextWidth(const std::string& text);
+    double TextHeight(const std::string& text);
+
+    // The window handle (a small number issued by the platform layer; a new one each load).
+    std::int32_t hWnd();
+
+protected:
+    // The surface of the loaded part (loading the owner when it is unloaded); null when none.
+    virtual detail::SurfaceImpl* drawingSurface() = 0;
+};
+
+}  // namespace qby
