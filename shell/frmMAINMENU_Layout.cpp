@@ -5,6 +5,27 @@
 #include "controls/WindowDesign.h"
 #include "platform/forms/Design.h"
 
+#include <algorithm>
+
+namespace {
+
+// A lesson's name on the coloured pill that the background picture draws behind it. The pill
+// runs from 12 pixels left of the name's design place for 150 pixels, or the design width if
+// that is longer, plus 12; the label spans it and centres its text, so a short name (the
+// Korean ones) sits in the middle of its pill as a long one does.
+qby::Label::Props LessonName(double left, double top, double width, const std::string& caption)
+{
+    constexpr double pillEnd = 180;        // 12 pixels
+    constexpr double shortestSpan = 2250;  // 150 pixels
+    const double span = std::max(width, shortestSpan) + 2 * pillEnd;
+    qby::Label::Props props =
+        DesignLabel(left - pillEnd, top, span, 345, caption, qby::vbBlack, 12);
+    props.Alignment = qby::vbCenter;
+    return props;
+}
+
+}  // namespace
+
 void frmMAINMENU_Form::Layout(qby::Design& d)
 {
     d.Window(ChildWindow(10005, 8265));
@@ -23,11 +44,11 @@ void frmMAINMENU_Form::Layout(qby::Design& d)
     }
     d.Add(lneLine1, {.X1 = 135, .Y1 = 7290, .X2 = 9870, .Y2 = 7290, .BorderColor = kDesignBlue});
 
-    d.Add(lblALPHABET, ChoiceLabel(855, 3465, 2085, "Learn the alphabet"));
-    d.Add(lblLEARNWORDS, ChoiceLabel(7305, 3465, 2025, "Learn great words"));
-    d.Add(lblMATCHINGPAIR, ChoiceLabel(3975, 2880, 2235, "Find a matching pair"));
-    d.Add(lblPICTSWORDS, ChoiceLabel(840, 6210, 2070, "Pictures and words"));
-    d.Add(lblWRITELETTER, ChoiceLabel(7125, 6210, 2385, "Help to write Letters"));
+    d.Add(lblALPHABET, LessonName(855, 3465, 2085, "Learn the alphabet"));
+    d.Add(lblLEARNWORDS, LessonName(7305, 3465, 2025, "Learn great words"));
+    d.Add(lblMATCHINGPAIR, LessonName(3975, 2880, 2235, "Find a matching pair"));
+    d.Add(lblPICTSWORDS, LessonName(840, 6210, 2070, "Pictures and words"));
+    d.Add(lblWRITELETTER, LessonName(7125, 6210, 2385, "Help to write Letters"));
 
     d.Add(btnpALPHABET, {.Left = 1125, .Top = 2205, .Width = 1500, .Height = 1125},
           PictureButtonDesign("frmMAINMENU", "btnpALPHABET"));

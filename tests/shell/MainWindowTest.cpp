@@ -15,6 +15,8 @@
 #include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
 
+#include <algorithm>
+
 namespace shelltest {
 namespace {
 
@@ -75,6 +77,43 @@ protected:
         }
         const auto alphabet = ResourcePicture("btnpALPHABET.PictureNormal", "DESIGN/frmMAINMENU");
         EXPECT_EQ(Grab(m.btnpALPHABET).Point(50, 37), alphabet.Point(50, 37));
+    }
+    // Each lesson name's text lies in the middle of the coloured pill that the background
+    // picture draws behind it (the pill found in the picture, the text where the menu differs
+    // from the picture), within 2 pixels.
+    static void ExpectLessonNamesCentredOnTheirPills()
+    {
+        auto& m = *frmMAINMENU;
+        const auto shot = Grab(m);
+        const auto main = ResourcePicture("MAIN", "DIALOG");
+        const auto menu = RectOnScreen(m);
+        const auto isPill = [&](int x, int y) {
+            const std::int64_t bgr = main.Point(x, y);
+            return bgr >= 0 && (bgr & 0xFF) + (bgr >> 8 & 0xFF) + (bgr >> 16 & 0xFF) < 600;
+        };
+        for (auto [button, label] : LessonPairs()) {
+            const auto place = RectOnScreen(*label);
+            const int top = place.top - menu.top;
+            const int middle = top + 12;
+            int pillLeft = place.left - menu.left + place.width / 2;
+            int pillRight = pillLeft;
+            ASSERT_TRUE(isPill(pillLeft, middle)) << label->Name();
+            while (isPill(pillLeft - 1, middle)) --pillLeft;
+            while (isPill(pillRight + 1, middle)) ++pillRight;
+            int textLeft = shot.width;
+            int textRight = -1;
+            for (int y = top; y < top + 23; ++y) {
+                for (int x = pillLeft; x <= pillRight; ++x) {
+                    if (shot.Point(x, y) == main.Point(x, y)) continue;
+                    textLeft = std::min(textLeft, x);
+                    textRight = std::max(textRight, x);
+                }
+            }
+            ASSERT_GE(textRight, textLeft) << label->Name() << ": no text on the pill";
+            EXPECT_NEAR(textLeft + textRight, pillLeft + pillRight, 4)
+                << label->Name() << " \"" << label->Caption() << "\": text " << textLeft << "-" << textRight
+                << ", pill " << pillLeft << "-" << pillRight;
+        }
     }
 };
 
@@ -175,6 +214,26 @@ TEST_F(MainWindow, KoreanStoredShowsKoreanMenuTextsFromTheStart)
     EXPECT_EQ(m.btnpABOUT.CAPTION(), "프로그램 정보");
     EXPECT_EQ(m.btnpCLOSEPROGRAM.CAPTION(), "나가기");
     EXPECT_EQ(m.btnpLANGUAGE.CAPTION(), "언어타입");
+}
+
+TEST_F(MainWindow, LessonNamesAreCentredOnTheirPillsInEnglish)
+{
+    Start();
+    ExpectLessonNamesCentredOnTheirPills();
+}
+
+// The Korean names are much shorter than the English ones their pills were drawn for.
+TEST_F(MainWindow, LessonNamesAreCentredOnTheirPillsInKorean)
+{
+    StoreSetting("HELP", "KOREAN");
+    Start();
+    ASSERT_EQ(frmMAINMENU->lblALPHABET.Caption(), "알파벳");
+    ExpectLessonNamesCentredOnTheirPills();
+    // Still so while the pointer is on a button and its name is yellow.
+    qby::test::MouseMove(frmMAINMENU->btnpWORDS, 5, 5);
+    qby::test::MouseMove(frmMAINMENU->btnpWORDS, 20, 20);
+    ASSERT_EQ(frmMAINMENU->lblLEARNWORDS.ForeColor(), qby::vbYellow);
+    ExpectLessonNamesCentredOnTheirPills();
 }
 
 TEST_F(MainWindow, WithoutLangtextEveryMenuTextReadsZero)
