@@ -71,8 +71,10 @@ void Design::Window(const WindowProps& p)
         live.style.startUpPosition = *p.StartUpPosition;
     if (p.WindowState)
         live.style.windowState = *p.WindowState;
-    if (p.MDIChild)
+    if (p.MDIChild) {
         live.style.mdiChild = *p.MDIChild;
+        live.surface()->pictureToEdges = *p.MDIChild;
+    }
     if (p.Left || p.Top) {
         const QPoint at = window->pos();
         window->move(p.Left ? TwipsToPixels(*p.Left) : at.x(), p.Top ? TwipsToPixels(*p.Top) : at.y());

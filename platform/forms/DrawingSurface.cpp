@@ -208,14 +208,36 @@ QSize SurfaceImpl::clientPixels() const
     return {std::max(0, outer.width() - 2 * origin.x()), std::max(0, outer.height() - 2 * origin.y())};
 }
 
+// The strips right of and below the picture from its last column and row, the corner between
+// them from its last pixel.
+void SurfaceImpl::paintPictureEdges(QPainter& painter, const QImage& image, QSize client) const
+{
+    const int w = image.width();
+    const int h = image.height();
+    const int right = client.width() - w;
+    const int below = client.height() - h;
+    const QPoint corner = origin + QPoint(w, h);
+    if (right > 0)
+        painter.drawImage(QRect(corner.x(), origin.y(), right, h), image, QRect(w - 1, 0, 1, h));
+    if (below > 0)
+        painter.drawImage(QRect(origin.x(), corner.y(), w, below), image, QRect(0, h - 1, w, 1));
+    if (right > 0 && below > 0)
+        painter.fillRect(QRect(corner, QSize(right, below)),
+                         QColor::fromRgba(image.pixel(w - 1, h - 1)));
+}
+
 void SurfaceImpl::paint(QPainter& painter) const
 {
     const QSize client = clientPixels();
     painter.save();
     painter.setClipRect(QRect(origin, client));
     painter.fillRect(QRect(origin, client), ToQColor(look.back));
-    if (const Picture::Data* data = picture.data(); data && !data->image().isNull())
-        painter.drawImage(origin, data->image());
+    if (const Picture::Data* data = picture.data(); data && !data->image().isNull()) {
+        const QImage& image = data->image();
+        painter.drawImage(origin, image);
+        if (pictureToEdges)
+            paintPictureEdges(painter, image, client);
+    }
     if (!layer.isNull())
         painter.drawImage(origin, layer);
     painter.restore();
@@ -372,8 +394,12 @@ std::int64_t SurfaceImpl::point(double x, double y) const
     if (px < 0 || py < 0 || px >= client.width() || py >= client.height())
         return -1;
     QRgb pixel = ToQColor(look.back).rgb();
-    if (const Picture::Data* data = picture.data(); data && data->image().valid(px, py)) {
-        const QRgb under = data->image().pixel(px, py);
+    if (const Picture::Data* data = picture.data(); data && !data->image().isNull()) {
+        const QImage& image = data->image();
+        QPoint at(px, py);
+        if (pictureToEdges)
+            at = QPoint(std::min(px, image.width() - 1), std::min(py, image.height() - 1));
+        const QRgb under = image.valid(at) ? image.pixel(at) : 0;
         if (qAlpha(under) > 0)
             pixel = under;
     }

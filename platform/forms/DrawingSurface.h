@@ -24,7 +24,8 @@ class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
 
-    // Background picture: drawn at the top-left corner at its own size, not stretched.
+    // Background picture: drawn at the top-left corner at its own size, not stretched. In a
+    // child window of the main frame its last column and row carry on to the window's edges.
     StdPicture Picture();
     void Picture(const StdPicture& value);
 

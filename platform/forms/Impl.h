@@ -140,6 +140,10 @@ public:
     QPointer<QWidget> widget;  // the widget that shows the surface
     QPoint origin{0, 0};       // where the client area starts in the widget (inside a border)
     Picture picture;
+    // A child of the main frame grows with the frame past the size its picture was made for:
+    // the picture's last column and row carry on to the client area's edges, so no bare strip
+    // of BackColor shows beside it.
+    bool pictureToEdges = false;
     QImage layer;  // what DrawLine and Print drew; transparent elsewhere
     int scaleMode = vbTwips;
     double currentX = 0;  // twips
@@ -157,6 +161,7 @@ public:
     double unitTwipsX() const { return TwipsPerUnit(scaleMode, false); }
     double unitTwipsY() const { return TwipsPerUnit(scaleMode, true); }
     void paint(QPainter& painter) const;  // background, picture, drawing
+    void paintPictureEdges(QPainter& painter, const QImage& image, QSize client) const;
     void ensureLayer();
     void cls();
     void drawLine(double x1, double y1, double x2, double y2, OLE_COLOR color, int options);

@@ -14,6 +14,7 @@
 #include "platform/user/Window.h"
 #include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
+#include "support/ProgramSupport.h"
 
 #include <algorithm>
 
@@ -58,6 +59,16 @@ protected:
                 {&m.btnpPICANDWORDS, &m.lblPICTSWORDS},
                 {&m.btnpWRITEALONG, &m.lblWRITELETTER}};
     }
+    // The five lesson buttons with the activities they open.
+    static std::vector<std::pair<picbtn*, qby::Form*>> LessonWindows()
+    {
+        auto& m = *frmMAINMENU;
+        return {{&m.btnpALPHABET, &*frmLESSALPH},
+                {&m.btnpWORDS, &*frmLESSWRDM},
+                {&m.btnpPAIRS, &*frmLESSPAIR},
+                {&m.btnpPICANDWORDS, &*frmLESSPCWD},
+                {&m.btnpWRITEALONG, &*frmLESSWRIT}};
+    }
     // The menu as at its first load: background, skins and design pictures, texts, black labels.
     void ExpectMenuAsAtFirstLoad()
     {
@@ -77,6 +88,31 @@ protected:
         }
         const auto alphabet = ResourcePicture("btnpALPHABET.PictureNormal", "DESIGN/frmMAINMENU");
         EXPECT_EQ(Grab(m.btnpALPHABET).Point(50, 37), alphabet.Point(50, 37));
+    }
+    // The child covers the frame's client area, and where that is larger than its background
+    // picture, what the child shows at the picture's last column and row carries on to the edges
+    // (the picture, or a control lying across its edge): no strip of bare window colour.
+    static void ExpectFillsTheFrameWithItsPicture(qby::Form& child)
+    {
+        const auto client = RectOnScreen(*mdiPROGMAIN);
+        const auto shown = RectOnScreen(child);
+        EXPECT_EQ(shown.left, client.left) << child.Name();
+        EXPECT_EQ(shown.top, client.top) << child.Name();
+        EXPECT_EQ(shown.width, client.width) << child.Name();
+        EXPECT_EQ(shown.height, client.height) << child.Name();
+        const qby::Picture picture = child.Picture();
+        ASSERT_FALSE(picture.IsEmpty()) << child.Name();
+        const int width = picture.WidthPx();
+        const int height = picture.HeightPx();
+        const auto shot = Grab(child);
+        int bare = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = y < height ? width : 0; x < shot.width; ++x) {
+                const auto edge = shot.Point(std::min(x, width - 1), std::min(y, height - 1));
+                if (shot.Point(x, y) != edge) ++bare;
+            }
+        }
+        EXPECT_EQ(bare, 0) << child.Name() << " at " << shot.width << " x " << shot.height;
     }
     // Each lesson name's text lies in the middle of the coloured pill that the background
     // picture draws behind it (the pill found in the picture, the text where the menu differs
@@ -111,8 +147,8 @@ protected:
             }
             ASSERT_GE(textRight, textLeft) << label->Name() << ": no text on the pill";
             EXPECT_NEAR(textLeft + textRight, pillLeft + pillRight, 4)
-                << label->Name() << " \"" << label->Caption() << "\": text " << textLeft << "-" << textRight
-                << ", pill " << pillLeft << "-" << pillRight;
+                << label->Name() << " \"" << label->Caption() << "\": text " << textLeft << "-"
+                << textRight << ", pill " << pillLeft << "-" << pillRight;
         }
     }
 };
@@ -249,10 +285,7 @@ TEST_F(MainWindow, LessonButtonsCloseTheMenuAndOpenTheirActivity)
 {
     Start();
     auto& m = *frmMAINMENU;
-    const std::vector<std::pair<picbtn*, qby::Form*>> lessons = {
-        {&m.btnpALPHABET, &*frmLESSALPH}, {&m.btnpWORDS, &*frmLESSWRDM}, {&m.btnpPAIRS, &*frmLESSPAIR},
-        {&m.btnpPICANDWORDS, &*frmLESSPCWD}, {&m.btnpWRITEALONG, &*frmLESSWRIT}};
-    for (auto [button, lesson] : lessons) {
+    for (auto [button, lesson] : LessonWindows()) {
         Click(*button);
         qby::test::ProcessEvents();
         EXPECT_FALSE(m.IsLoaded()) << button->Name();
@@ -269,6 +302,40 @@ TEST_F(MainWindow, LessonButtonsCloseTheMenuAndOpenTheirActivity)
         qby::test::ProcessEvents();
         ASSERT_TRUE(m.IsLoaded());
     }
+}
+
+// The size lock lets the learner grow the frame a little past the design's 670 x 560 (how far
+// depends on the window system's frame); the menu and every activity fill it to the edges,
+// whether the frame grew before or while they were shown.
+TEST_F(MainWindow, EveryChildFillsTheFrameTheSizeLockLetsGrowWithNoStripBesideItsPicture)
+{
+    ASSERT_EQ(programtest::CallSizeguardEntry("DllRegisterServer"), S_OK);
+    Start();
+    auto& frame = *mdiPROGMAIN;
+    ASSERT_NE(frame.tmrResizeLck1.Object(), nullptr);
+    // Dragged far out, the frame stops at the lock's largest size.
+    SetWindowPos(frame.hWnd(), HWND_TOP, 0, 0, 900, 900, SWP_NOMOVE | SWP_NOZORDER);
+    qby::test::ProcessEvents();
+    RECT outer;
+    ASSERT_TRUE(GetWindowRect(frame.hWnd(), &outer));
+    EXPECT_EQ(outer.right - outer.left, 675);
+    EXPECT_EQ(outer.bottom - outer.top, 590);
+    ASSERT_GT(RectOnScreen(frame).height, 560);  // room for a strip below the pictures
+    ExpectFillsTheFrameWithItsPicture(*frmMAINMENU);
+    for (auto [button, lesson] : LessonWindows()) {
+        Click(*button);
+        qby::test::ProcessEvents();
+        ASSERT_TRUE(lesson->IsLoaded()) << lesson->Name();
+        ExpectFillsTheFrameWithItsPicture(*lesson);
+        lesson->Unload();
+        frmMAINMENU->Show();
+        qby::test::ProcessEvents();
+    }
+    // Maximised while the menu is shown (the test's window system gives it the whole screen).
+    frame.WindowState(qby::vbMaximized);
+    qby::test::ProcessEvents();
+    ASSERT_GT(RectOnScreen(frame).width, 670);
+    ExpectFillsTheFrameWithItsPicture(*frmMAINMENU);
 }
 
 TEST_F(MainWindow, ClosingTheFrameWhileALessonIsOpenEndsTheProgramInOneStep)

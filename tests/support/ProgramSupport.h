@@ -1,5 +1,6 @@
-// What the tests that start the program share: Langtext's registration entry points called
-// straight from the built library, and the state of a program that has not started yet.
+// What the tests that start the program share: the registration entry points of Langtext and
+// Sizeguard called straight from the built libraries, and the state of a program that has not
+// started yet.
 // Header-only: the test executables that include it link the program's code.
 #pragma once
 
@@ -16,15 +17,23 @@
 
 namespace programtest {
 
-// Calls DllRegisterServer or DllUnregisterServer of the built Langtext; E_FAIL when the library
-// or the entry point cannot be had.
+// Calls DllRegisterServer or DllUnregisterServer of a built library (its path under the build
+// folder); E_FAIL when the library or the entry point cannot be had.
+inline HRESULT CallBuiltLibraryEntry(const std::string& library, const char* entry)
+{
+    const std::string path = std::string(QBY_BUILD_DIR) + "/" + library;
+    void* loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!loaded) return E_FAIL;
+    auto function = reinterpret_cast<DllRegisterServerFunction>(dlsym(loaded, entry));
+    return function ? function() : E_FAIL;
+}
 inline HRESULT CallLangtextEntry(const char* entry)
 {
-    const std::string path = std::string(QBY_BUILD_DIR) + "/langtext/liblangtext.so";
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) return E_FAIL;
-    auto function = reinterpret_cast<DllRegisterServerFunction>(dlsym(library, entry));
-    return function ? function() : E_FAIL;
+    return CallBuiltLibraryEntry("langtext/liblangtext.so", entry);
+}
+inline HRESULT CallSizeguardEntry(const char* entry)
+{
+    return CallBuiltLibraryEntry("sizeguard/libsizeguard.so", entry);
 }
 
 // The program-wide settings and service objects as before Main, with the version information
