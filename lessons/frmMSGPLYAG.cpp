@@ -15,7 +15,7 @@ void frmMSGPLYAG_Form::Form_Load()
 {
     SetButtonSkin(btnpYES, "BTN");
     SetButtonSkin(btnpNO, "BTN");
-    LoadFormBackground("MSGBOX", "DIALOG", *this);
+    LoadFormBackground("PLAYAGAIN", "DIALOG", *this);
     btnpYES.CAPTION(GetHelpText(HelpText::YesPlease));
     btnpNO.CAPTION(GetHelpText(HelpText::NoThankyou));
     blnPlayAgain = true;

@@ -47,7 +47,7 @@ void frmABOUTQBY_Form::Form_Load()
         const qby::Picture icon = qby::Picture::CursorFromEncodedBytes(cursor);
         if (!icon.IsEmpty()) lblEMAIL.MouseIcon(icon);
     }
-    LoadFormBackground("main", "DIALOG", *this);
+    LoadFormBackground("ABOUT", "DIALOG", *this);
 }
 
 void frmABOUTQBY_Form::btnpOK_Click()

@@ -276,6 +276,8 @@ TEST(Artwork, BackgroundsAreJpegsOfTheirWindowsSizes)
     expectJpeg("DIALOG/MAIN.jpg", 670, 560);
     expectJpeg("DIALOG/LANGUAGE.jpg", 621, 539);
     expectJpeg("DIALOG/MSGBOX.jpg", 527, 250);
+    expectJpeg("DIALOG/ABOUT.jpg", 668, 463);
+    expectJpeg("DIALOG/PLAYAGAIN.jpg", 527, 250);
 }
 
 TEST(Artwork, IconHoldsThreeSizesInTwoColourDepths)

@@ -1,8 +1,12 @@
 #include "ContentFiles.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <numbers>
 
 namespace contenttest {
 
@@ -123,6 +127,77 @@ std::optional<WaveInfo> parseWave(const std::string& bytes, std::string& error)
             info.samples.push_back(int16_t(le16(bytes, at)) / 32768.0);
     }
     return info;
+}
+
+namespace {
+
+// One second-order section, direct form I.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double operator()(double x)
+    {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// The K-weighting filter's high shelf and high pass at the given rate.
+std::pair<Biquad, Biquad> kWeighting(double rate)
+{
+    double k = std::tan(std::numbers::pi * 1681.974450955533 / rate);
+    double q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    const Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                       2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(std::numbers::pi * 38.13547087602444 / rate);
+    q = 0.5003270373238773;
+    a0 = 1 + k / q + k * k;
+    const Biquad highPass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    return {shelf, highPass};
+}
+
+double toLufs(double power)
+{
+    return power > 0 ? -0.691 + 10 * std::log10(power) : -std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+double integratedLoudness(const WaveInfo& wave)
+{
+    auto [shelf, highPass] = kWeighting(wave.sampleRate);
+    std::vector<double> squares;
+    squares.reserve(wave.samples.size());
+    for (const double s : wave.samples) {
+        const double y = highPass(shelf(s));
+        squares.push_back(y * y);
+    }
+    const size_t block = std::min(squares.size(), size_t(std::lround(0.4 * wave.sampleRate)));
+    const size_t hop = size_t(std::lround(0.1 * wave.sampleRate));
+    if (block == 0)
+        return -std::numeric_limits<double>::infinity();
+    std::vector<double> powers;
+    for (size_t start = 0; start + block <= squares.size(); start += hop) {
+        double sum = 0;
+        for (size_t i = start; i < start + block; ++i)
+            sum += squares[i];
+        powers.push_back(sum / double(block));
+    }
+    const auto gatedMean = [&powers](double gate) {
+        double sum = 0;
+        size_t n = 0;
+        for (const double p : powers)
+            if (toLufs(p) > gate)
+                sum += p, ++n;
+        return n ? sum / double(n) : 0.0;
+    };
+    const double absolute = gatedMean(-70);
+    if (absolute == 0)
+        return -std::numeric_limits<double>::infinity();
+    return toLufs(gatedMean(toLufs(absolute) - 10));
 }
 
 std::optional<std::vector<std::string>> wordsOfTable(const std::string& name)

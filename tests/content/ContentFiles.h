@@ -33,6 +33,11 @@ struct WaveInfo {
 // sizes checked against the file. Returns nothing, with `error` set, for anything malformed.
 std::optional<WaveInfo> parseWave(const std::string& bytes, std::string& error);
 
+// Integrated loudness in LUFS of the first channel (ITU-R BS.1770: K-weighted, 400 ms blocks
+// overlapping by 75 %, absolute gate -70 LUFS, relative gate 10 LU under; a clip shorter than one
+// block is one block of its own length). Minus infinity for silence.
+double integratedLoudness(const WaveInfo& wave);
+
 // Every word of a word table, read from the committed file: the words of the letter groups of
 // ENG_INF/US_INF, of the subject groups of ENG_WRDS/US_WRDS, every line of the word lists.
 // Returns nothing for a missing or malformed table.

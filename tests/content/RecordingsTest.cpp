@@ -83,7 +83,8 @@ std::pair<double, double> outerSilenceMs(const WaveInfo& wave)
 }
 
 // The checks shared by spoken letters and words: PCM, 16 bit, 44100 Hz, a real spoken length,
-// not clipped, leading and trailing silence trimmed to at most 30 ms.
+// not clipped, leading and trailing silence trimmed to at most 30 ms, and the sound over before
+// the end (at least 10 ms of silence at both ends: no word stops dead inside a sound).
 void expectSpokenClip(const std::string& relative, const WaveInfo& wave)
 {
     SCOPED_TRACE(relative);
@@ -97,6 +98,19 @@ void expectSpokenClip(const std::string& relative, const WaveInfo& wave)
     const auto [lead, tail] = outerSilenceMs(wave);
     EXPECT_LE(lead, 30.0);
     EXPECT_LE(tail, 30.0);
+    EXPECT_GE(lead, 10.0);
+    EXPECT_GE(tail, 10.0);
+}
+
+// Every spoken letter and word, folder and name.
+std::vector<std::string> spokenClips()
+{
+    std::vector<std::string> clips;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        clips.push_back("LETTERS/" + std::string(1, c) + ".wav");
+    for (const std::string& key : wavesIn("WORDS"))
+        clips.push_back("WORDS/" + key + ".wav");
+    return clips;
 }
 
 TEST(Recordings, EveryWordOfEveryTableHasItsRecording)
@@ -137,6 +151,48 @@ TEST(Recordings, EveryLetterIsSpokenInMono)
         expectSpokenClip(relative, *wave);
         EXPECT_EQ(wave->channels, 1) << relative;
     }
+}
+
+// The letters and words sound equally loud: their integrated loudness lies within 2 LU, and
+// none is made loud by passing the -1 dBFS ceiling.
+TEST(Recordings, LettersAndWordsAreEquallyLoudUnderTheCeiling)
+{
+    const auto clips = spokenClips();
+    ASSERT_EQ(clips.size(), 191u);
+    double quietest = 0, loudest = -100;
+    std::string quietestName, loudestName;
+    for (const std::string& relative : clips) {
+        const auto wave = loadWave(relative);
+        if (!wave)
+            continue;
+        const double loudness = integratedLoudness(*wave);
+        if (loudness < quietest)
+            quietest = loudness, quietestName = relative;
+        if (loudness > loudest)
+            loudest = loudness, loudestName = relative;
+        EXPECT_LE(20 * std::log10(peakOf(*wave)), -1.0) << relative;
+    }
+    EXPECT_LE(loudest - quietest, 2.0) << quietestName << " " << quietest << " LUFS, " << loudestName << " "
+                                       << loudest << " LUFS";
+}
+
+TEST(Loudness, MeasuresASineAndGatesSilence)
+{
+    WaveInfo wave;
+    wave.sampleRate = 44100;
+    wave.samples.resize(44100);
+    EXPECT_TRUE(std::isinf(integratedLoudness(wave)));  // silence
+    // A 997 Hz sine of amplitude 0.1 (-20 dBFS) reads -23 LUFS in one channel.
+    for (size_t i = 0; i < wave.samples.size(); ++i)
+        wave.samples[i] = 0.1 * std::sin(2 * 3.141592653589793 * 997 * double(i) / 44100);
+    EXPECT_NEAR(integratedLoudness(wave), -23.0, 0.05);
+    // Two seconds of silence after it are gated away (the mean over all three seconds would be
+    // -27.8); only the three blocks that overlap the sound's end pull it down.
+    wave.samples.resize(3 * 44100, 0.0);
+    EXPECT_NEAR(integratedLoudness(wave), -23.7, 0.05);
+    // A clip shorter than a block is measured whole.
+    wave.samples.resize(8820);
+    EXPECT_NEAR(integratedLoudness(wave), -23.0, 0.05);
 }
 
 TEST(Effects, AllEightArePcmShortAndFaded)

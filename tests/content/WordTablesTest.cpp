@@ -91,6 +91,17 @@ const std::vector<std::pair<std::string, std::string>> kSpellings = {
     {"favourite", "favorite"}, {"grey", "gray"},
 };
 
+// Sentences whose American counterpart differs in usage, not only in spelling.
+const std::map<std::string, std::string> kUsage = {
+    {"An ambulance takes ill people to hospital.", "An ambulance takes sick people to the hospital."},
+    {"We go to the shops in our car.", "We go to the store in our car."},
+    {"The cat purrs when I stroke her.", "The cat purrs when I pet her."},
+    {"A cherry has a stone inside.", "A cherry has a pit inside."},
+    {"The optician checks my eyes.", "The eye doctor checks my eyes."},
+    {"The kitten plays with a ball of wool.", "The kitten plays with a ball of yarn."},
+    {"Do up your zip when it is cold outside.", "Zip up your coat when it is cold outside."},
+};
+
 // Position of `word` in `text` as a whole word (not inside a longer word), from `from` on.
 size_t findWholeWord(const std::string& text, const std::string& word, size_t from = 0)
 {
@@ -122,6 +133,20 @@ std::string lower(std::string s)
     for (char& c : s)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// Whether the sentence names the word, written apart, together or hyphenated ("Water Melon" as
+// "watermelon", "X ray" as "X-ray"); case ignored.
+bool names(const std::string& sentence, const std::string& word)
+{
+    const auto squeeze = [](const std::string& text) {
+        std::string out;
+        for (const char c : lower(text))
+            if (c != ' ' && c != '-')
+                out += c;
+        return out;
+    };
+    return squeeze(sentence).find(squeeze(word)) != std::string::npos;
 }
 
 // Blanks and case ignored.
@@ -236,7 +261,7 @@ TEST_P(LettersTable, HasTheWordsOfEveryLetterInOrderWithThreeSentencesEach)
                 EXPECT_GE(sentence.size(), 2u);
                 EXPECT_NE(std::string(".?!").find(sentence.back()), std::string::npos) << sentence;
                 EXPECT_TRUE(std::isupper(uint8_t(sentence.front()))) << sentence;
-                EXPECT_NE(lower(sentence).find(lower(record.word)), std::string::npos)
+                EXPECT_TRUE(names(sentence, record.word))
                     << "'" << sentence << "' does not name " << record.word;
             }
         }
@@ -270,7 +295,7 @@ TEST_P(LettersTable, StartsWithTheAirplaneRecord)
 INSTANTIATE_TEST_SUITE_P(BritishAndAmerican, LettersTable, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "US_INF" : "ENG_INF"; });
 
-TEST(LettersTables, SharedWordsDifferOnlyInAmericanSpelling)
+TEST(LettersTables, SharedWordsDifferOnlyInAmericanSpellingAndUsage)
 {
     const auto british = parseLettersTable("ENG_INF", loadTable("ENG_INF"));
     const auto american = parseLettersTable("US_INF", loadTable("US_INF"));
@@ -281,6 +306,7 @@ TEST(LettersTables, SharedWordsDifferOnlyInAmericanSpelling)
 
     size_t shared = 0;
     std::set<std::string> britishSpellingsUsed;
+    std::set<std::string> usagesUsed;
     for (const auto& [letter, records] : american) {
         for (const WordRecord& r : records) {
             const auto it = britishSentences.find(r.word);
@@ -288,7 +314,11 @@ TEST(LettersTables, SharedWordsDifferOnlyInAmericanSpelling)
                 continue;
             ++shared;
             for (size_t i = 0; i < 3; ++i) {
-                EXPECT_EQ(r.sentences[i], toAmerican(it->second[i])) << r.word;
+                const auto usage = kUsage.find(it->second[i]);
+                if (usage != kUsage.end())
+                    usagesUsed.insert(usage->first);
+                EXPECT_EQ(r.sentences[i], toAmerican(usage == kUsage.end() ? it->second[i] : usage->second))
+                    << r.word;
                 for (const auto& [british, american] : kSpellings)
                     if (hasWholeWord(it->second[i], british))
                         britishSpellingsUsed.insert(british);
@@ -296,6 +326,7 @@ TEST(LettersTables, SharedWordsDifferOnlyInAmericanSpelling)
         }
     }
     EXPECT_EQ(shared, 151u);
+    EXPECT_EQ(usagesUsed.size(), kUsage.size());
     // The British table really uses the British forms the American one replaces.
     for (const char* form : {"colour", "colours", "coloured", "flavour"})
         EXPECT_TRUE(britishSpellingsUsed.count(form)) << form;

@@ -116,7 +116,7 @@ TEST_F(LettersTable, XRayKeepsTheBlankInTheTitleAndDropsItForThePicture)
     EXPECT_EQ(Lesson().lblTITLE2(0).Caption(), " ray");
     EXPECT_EQ(Lesson().lblTITLE2(1).Caption(), " ray");
     EXPECT_TRUE(SamePicture(Lesson().picMAINWINDOW.Picture(), ResourcePicture("XRAY", "CUSTOM")));
-    EXPECT_EQ(Sentences()[0], "An X ray shows the bones inside your body.");
+    EXPECT_EQ(Sentences()[0], "An X-ray shows the bones inside your body.");
 }
 
 TEST_F(LettersTable, ASmallLetterFindsNothing)

@@ -176,6 +176,9 @@ TEST_F(FeedbackBoxes, PlayAgainAnswersYesNoAndClosingMeansYes)
             EXPECT_EQ(box.lblPLAYAGAIN.Caption(), "Would you like to play again?");
             EXPECT_EQ(box.btnpYES.CAPTION(), "Yes Please");
             EXPECT_EQ(box.btnpNO.CAPTION(), "No Thankyou");
+            // Its own background: the band stands above the question, which sits lower than the
+            // answer boxes' headings.
+            EXPECT_TRUE(SamePicture(box.Picture(), ResourcePicture("PLAYAGAIN", "DIALOG")));
             EXPECT_TRUE(blnPlayAgain) << "the load answers yes";
             if (button)
                 Click(*button);

@@ -2,7 +2,9 @@
 // handed to the shell.
 #include "ShellFixture.h"
 
+#include "platform/forms/Picture.h"
 #include "platform/forms/Testing.h"
+#include "platform/resources/Resources.h"
 #include "shell/frmABOUTQBY.h"
 #include "shell/frmMAINMENU.h"
 
@@ -54,6 +56,12 @@ TEST_F(AboutBox, ShowsItsTextsVersionAndSkinnedOk)
     OpenFromMenu([&](frmABOUTQBY_Form& a) {
         ExpectEnglishTexts(a);
         EXPECT_EQ(a.btnpOK.CAPTION(), "OK");
+        // A background of its own, drawn around its texts (not the menu's with its name plates).
+        const auto about = qby::Picture::FromEncodedBytes(qby::LoadResData("ABOUT", "DIALOG"));
+        ASSERT_EQ(a.Picture().WidthPx(), about.WidthPx());
+        ASSERT_EQ(a.Picture().HeightPx(), about.HeightPx());
+        for (auto [x, y] : {std::pair{40, 420}, std::pair{330, 240}, std::pair{620, 120}})
+            EXPECT_EQ(a.Picture().Point(x, y), about.Point(x, y)) << x << ", " << y;
         EXPECT_EQ(a.Tag(), "");
         EXPECT_FALSE(qby::test::IsInTaskbar(a));
         EXPECT_FALSE(qby::test::IsResizable(a));

@@ -7,13 +7,17 @@ their contrast over the area each label covers.
 
 - WINDOW (670 x 560): the five lessons and the words menu. A sky-blue header behind the titles,
   the instruction lines and the words menu's yellow subject name; warm paper below.
-- MAIN (670 x 560): the menu, and the About box (cut to 668 x 463, white band over the top
-  93 pixels). Light panels behind the five lesson frames, a blue name plate under each lesson
-  label (the label turns yellow under the pointer), the program's name at the top and a small
-  hedgehog in the free space at the bottom, below the About box's texts.
+- MAIN (670 x 560): the menu. A coloured name plate under each lesson label (the label turns
+  yellow under the pointer), the program's name at the top and a small hedgehog in the free
+  space at the bottom.
+- ABOUT (668 x 463): the About box, drawn around its own texts: warm paper under the white band
+  (the band covers the top 93 pixels), a sky corner beside the version and mail lines, and the
+  hedgehog writing in the free space left of OK, below the lower rule.
 - LANGUAGE (621 x 539): two light panels, one per choice, around the flags.
-- MSGBOX (527 x 250): the feedback boxes; a coral band behind the heading (white flashing to
-  blue, or black), cream below.
+- MSGBOX (527 x 250): the three answer boxes; a coral band behind the heading (white flashing
+  to blue, or black), cream below.
+- PLAYAGAIN (527 x 250): the play-again box, whose question stands lower than the answer boxes'
+  headings: the same paper and stars, the coral band slimmer and above the question.
 """
 
 import sys
@@ -184,8 +188,7 @@ def main_picture():
     body += ('<path d="M0 540 C120 520 220 548 340 536 S560 520 670 538 V560 H0 Z" fill="#CDEBC0"/>'
              '<path d="M0 552 C160 540 300 560 450 548 S620 546 670 552 V560 H0 Z" fill="#B3E0A5"/>')
     # A coloured pill behind each lesson label, one colour per lesson: dark enough for the
-    # label's yellow under the pointer, light enough for its black. The About box shows this
-    # picture behind its own texts, whose lines fall between the pills.
+    # label's yellow under the pointer, light enough for its black.
     for (lx, ly, lw, lh), colour in zip(MENU_LABELS, LESSON_COLOURS):
         width = max(lw, 150) + 24
         body += ('<rect x="%d" y="%d" width="%d" height="22" rx="11" fill="%s" '
@@ -199,13 +202,40 @@ def main_picture():
 MAIN_TEXTS = [
     ("lesson label %d" % i, (lx, ly + 5, lx + max(lw, 150), ly + 19), [BLACK, YELLOW], 3.0)
     for i, (lx, ly, lw, lh) in enumerate(MENU_LABELS)
-] + [
-    ("about version and mail", (231, 99, 452, 152), [BLACK, BLUE], 4.5),
+]
+
+
+# ---------------------------------------------------------------------------------------------
+
+def about():
+    """The About box: its texts run across the whole width from the band down to the lower rule
+    at 396; the hedgehog stands below that rule, left of OK (504..644, 411..450)."""
+    w, h = 668, 463
+    defs, body = paper(w, h, "#FFF9EC", "#FFF1DA")
+    defs += ('<linearGradient id="asky" x1="0" y1="0" x2="0" y2="1">'
+             '<stop offset="0" stop-color="#BFE0FB"/><stop offset="1" stop-color="#BFE0FB" '
+             'stop-opacity="0"/></linearGradient>')
+    body += '<rect y="93" width="668" height="70" fill="url(#asky)" opacity="0.7"/>'
+    body += cloud(520, 140, 0.9, 0.85) + cloud(600, 118, 0.7, 0.75) + cloud(36, 136, 0.7, 0.7)
+    body += dot(640, 110, 12, "#FFE07A", 0.9) + dot(640, 110, 17, "#FFE07A", 0.3)
+    # Rolling hills along the foot, under the hedgehog and OK.
+    body += ('<path d="M0 446 C110 430 220 452 330 442 S540 428 668 444 V463 H0 Z" fill="#CDEBC0"/>'
+             '<path d="M0 456 C150 446 290 462 440 452 S610 452 668 456 V463 H0 Z" fill="#B3E0A5"/>')
+    # The hedgehog at four fifths of the menu's size, whole between the rule and the foot.
+    body += '<g transform="translate(44 401) scale(0.8)">%s</g>' % hedgehog(0, 0)
+    body += star(170, 420, 5, "#F6A54A", 0.8, 12) + star(210, 436, 4, "#EE7B62", 0.7)
+    body += star(440, 424, 4, "#7D64C8", 0.6, 20) + star(24, 186, 4, "#F6A54A", 0.6)
+    body += star(648, 190, 4, "#7D64C8", 0.5, 15)
+    return flatten(render_svg(svg_doc(w, h, body, defs), w, h))
+
+
+ABOUT_TEXTS = [
+    ("version and mail", (231, 99, 452, 152), [BLACK, BLUE], 4.5),
     # Credit lines (19-pixel letters): from the cap line to the base line.
-    ("about credits, first row", (10, 215, 658, 228), [DARK_RED], 4.5),
-    ("about credits, second row", (10, 259, 658, 273), [DARK_RED], 4.5),
-    ("about thanks", (14, 285, 654, 363), [NAVY], 7.0),
-    ("about copyright", (210, 375, 487, 393), [GREY40], 4.5),
+    ("credits, first row", (10, 215, 658, 228), [DARK_RED], 4.5),
+    ("credits, second row", (10, 259, 658, 273), [DARK_RED], 4.5),
+    ("thanks", (14, 285, 654, 363), [NAVY], 7.0),
+    ("copyright", (210, 375, 487, 393), [GREY40], 4.5),
 ]
 
 
@@ -247,15 +277,19 @@ LANGUAGE_TEXTS = [
 
 # ---------------------------------------------------------------------------------------------
 
-def msgbox():
+def msgbox(band=(14, 14, 480, 50)):
     w, h = 527, 250
     defs, body = paper(w, h, "#FFF9EC", "#FFEFD2")
     defs += ('<linearGradient id="rib" x1="0" y1="0" x2="0" y2="1">'
              '<stop offset="0" stop-color="#E87A57"/><stop offset="1" stop-color="%s"/>'
              '</linearGradient>' % RIBBON)
     # The heading band sits inside the window's frame (9, 9, 490 x 226).
-    body += '<rect x="14" y="14" width="480" height="50" rx="14" fill="url(#rib)"/>'
-    body += '<rect x="24" y="17" width="460" height="9" rx="4.5" fill="#FFFFFF" opacity="0.2"/>'
+    x, y, bw, bh = band
+    body += '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="url(#rib)"/>' % (
+        x, y, bw, bh, min(14, bh // 2))
+    shine = round(bh * 0.18)
+    body += '<rect x="%d" y="%d" width="%d" height="%d" rx="%g" fill="#FFFFFF" opacity="0.2"/>' % (
+        x + 10, y + 3, bw - 20, shine, shine / 2)
     for x, y, r, c, rot in [(36, 200, 8, "#F6A54A", 0), (64, 218, 5, "#7D64C8", 15),
                             (28, 170, 4, "#5DBB7A", 30), (470, 205, 8, "#4A86CB", 8),
                             (446, 222, 5, "#EE7B62", 20), (482, 178, 4, "#F6A54A", 0)]:
@@ -270,8 +304,25 @@ MSGBOX_TEXTS = [
     ("heading", (20, 29, 488, 56), [WHITE, BLUE, BLACK], 2.8),
     ("result line", (9, 66, 499, 120), [BLACK], 7.0),
     ("keep learning line", (9, 126, 499, 178), [GREY40], 4.5),
-    ("play again question", (27, 66, 388, 154), [BLACK], 7.0),
 ]
+
+
+def play_again():
+    """The play-again box: its question (letters from y 50) stands on the paper, the band a
+    slim ribbon above it, clear of the letters."""
+    return msgbox(band=(14, 14, 480, 24))
+
+
+PLAY_AGAIN_TEXTS = [
+    # The question's label (27, 45, 361 x 109), its two lines' letters in both languages.
+    ("play again question", (27, 45, 388, 154), [BLACK], 7.0),
+]
+
+
+def clear_of_band(name, image, rect):
+    """The band must end above the question: no coral pixel over the question's label."""
+    coral = [p for p in image.crop(rect).getdata() if p[0] > 200 and p[1] < 150 and p[2] < 120]
+    return ["%s: the band reaches into the question" % name] if coral else []
 
 
 # ---------------------------------------------------------------------------------------------
@@ -295,17 +346,22 @@ def check(name, image, texts):
 def main(sheet_dir=None):
     made = []
     problems = []
-    for name, maker, texts, size in [("WINDOW", window, WINDOW_TEXTS, (670, 560)),
-                                     ("MAIN", main_picture, MAIN_TEXTS, (670, 560)),
-                                     ("LANGUAGE", language, LANGUAGE_TEXTS, (621, 539)),
-                                     ("MSGBOX", msgbox, MSGBOX_TEXTS, (527, 250))]:
+    pictures = [("WINDOW", window, WINDOW_TEXTS, (670, 560)),
+                ("MAIN", main_picture, MAIN_TEXTS, (670, 560)),
+                ("ABOUT", about, ABOUT_TEXTS, (668, 463)),
+                ("LANGUAGE", language, LANGUAGE_TEXTS, (621, 539)),
+                ("MSGBOX", msgbox, MSGBOX_TEXTS, (527, 250)),
+                ("PLAYAGAIN", play_again, PLAY_AGAIN_TEXTS, (527, 250))]
+    for name, maker, texts, size in pictures:
         image = maker()
         assert image.size == size
         problems += check(name, image, texts)
+        if name == "PLAYAGAIN":
+            problems += clear_of_band(name, image, (27, 45, 388, 80))
         save_jpeg(image, out_path("DIALOG", name + ".jpg"), quality=90)
         made.append(image)
     if sheet_dir:
-        for name, image in zip(["WINDOW", "MAIN", "LANGUAGE", "MSGBOX"], made):
+        for (name, _, _, _), image in zip(pictures, made):
             image.save(sheet_dir + "/bg_%s.png" % name)
     if problems:
         raise SystemExit("\n".join(problems))

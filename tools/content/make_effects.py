@@ -2,8 +2,9 @@
 """Synthesises the program's sound effects into resources/AUDIO.
 
 Each effect is built from sine partials, envelopes and a little filtered noise, faded in and out
-over a few milliseconds (no click at either end), peak-normalised below full scale and written as
-PCM WAVE at its own rate and sample width. Random parts use fixed seeds, so every run writes the
+over a few milliseconds (no click at either end), set to its loudness (EBU R128) relative to the
+spoken words, under their true-peak ceiling, and written as PCM WAVE at its own rate and sample
+width. Random parts use fixed seeds, so every run writes the
 same files. Each written file is read back and verified.
 
 Usage: make_effects.py [resources-dir]
@@ -13,6 +14,10 @@ import sys
 import wave
 
 import numpy as np
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import loudness  # noqa: E402
+import make_recordings  # noqa: E402
 
 MAX_SECONDS = 1.5
 FADE_IN_MS = 4
@@ -138,27 +143,33 @@ def win(rate):
     return total
 
 
-# name: (maker, sample rate, bytes per sample, peak in dBFS)
+# name: (maker, sample rate, bytes per sample, loudness in LU against the spoken words)
 EFFECTS = {
-    "BELLHIGH": (bell_high, 44100, 2, -3.0),
-    "BELLLOW": (bell_low, 22050, 2, -3.0),
-    "BUBBLES": (bubbles, 22050, 2, -4.0),
-    "BUTTON": (button, 22050, 2, -4.0),
-    "CLICK": (click, 22050, 1, -6.0),
-    "LOOSE": (loose, 22050, 2, -4.0),
-    "POP": (pop, 11025, 1, -4.0),
-    "WIN": (win, 44100, 2, -3.0),
+    "BELLHIGH": (bell_high, 44100, 2, -0.7),
+    "BELLLOW": (bell_low, 22050, 2, -2.5),
+    "BUBBLES": (bubbles, 22050, 2, 0.6),
+    "BUTTON": (button, 22050, 2, 2.1),
+    "CLICK": (click, 22050, 1, 1.2),
+    "LOOSE": (loose, 22050, 2, 2.1),
+    "POP": (pop, 11025, 1, 1.6),
+    "WIN": (win, 44100, 2, 1.8),
 }
+LOUDNESS_TOLERANCE_LU = 0.3   # what the rounding to 8 or 16 bits may move the loudness
 
 
-def finish(samples, rate, peak_dbfs):
-    """Fades both ends and scales the peak to peak_dbfs."""
+def target_loudness(relative):
+    return make_recordings.LOUDNESS_LUFS + relative
+
+
+def finish(samples, rate, relative):
+    """Fades both ends and sets the loudness, relative to the spoken words."""
     samples = samples.reshape(len(samples), -1).astype(np.float64)
     fade_in = int(rate * FADE_IN_MS / 1000)
     samples[:fade_in] *= np.linspace(0.0, 1.0, fade_in)[:, None]
     fade_out = min(int(rate * FADE_OUT_MS / 1000), len(samples) // 4)
     samples[-fade_out:] *= (0.5 + 0.5 * np.cos(np.linspace(0.0, np.pi, fade_out)))[:, None]
-    return samples * (10 ** (peak_dbfs / 20) / np.max(np.abs(samples)))
+    gain_db = target_loudness(relative) - loudness.integrated_loudness(samples, rate)
+    return samples * 10 ** (gain_db / 20)
 
 
 def encode(samples, width):
@@ -175,7 +186,7 @@ def write(path, samples, rate, width):
         w.writeframes(encode(samples, width))
 
 
-def verify(path, rate, width, channels):
+def verify(path, rate, width, channels, relative):
     with open(path, "rb") as f:
         data = f.read()
     if data[0:4] != b"RIFF" or data[8:16] != b"WAVEfmt " or int.from_bytes(data[20:22], "little") != 1:
@@ -189,14 +200,18 @@ def verify(path, rate, width, channels):
         s = (np.frombuffer(frames, dtype=np.uint8).astype(np.float64) - 128) / 128
     else:
         s = np.frombuffer(frames, dtype="<i2").astype(np.float64) / 32768
+    s = s.reshape(-1, channels)
     if seconds > MAX_SECONDS:
         raise ValueError(f"{path}: {seconds:.2f} s is too long")
-    peak = np.max(np.abs(s))
-    if peak >= 0.99:
-        raise ValueError(f"{path}: clipped")
-    if abs(s[0]) > 0.01 or abs(s[-1]) > 0.01:
+    level = loudness.integrated_loudness(s if channels > 1 else s[:, 0], rate)
+    if abs(level - target_loudness(relative)) > LOUDNESS_TOLERANCE_LU:
+        raise ValueError(f"{path}: loudness {level:.2f} LUFS")
+    peak = loudness.true_peak(s if channels > 1 else s[:, 0], rate)
+    if peak > make_recordings.CEILING_DBTP:
+        raise ValueError(f"{path}: true peak {peak:.2f} dBTP")
+    if np.max(np.abs(s[[0, -1]])) > 0.01:
         raise ValueError(f"{path}: starts or ends away from silence")
-    return seconds, 20 * np.log10(peak)
+    return seconds, level, peak
 
 
 def main():
@@ -204,13 +219,13 @@ def main():
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
     out = os.path.join(root, "AUDIO")
     os.makedirs(out, exist_ok=True)
-    for name, (maker, rate, width, peak) in EFFECTS.items():
-        samples = finish(maker(rate), rate, peak)
+    for name, (maker, rate, width, relative) in EFFECTS.items():
+        samples = finish(maker(rate), rate, relative)
         path = os.path.join(out, name + ".wav")
         write(path, samples, rate, width)
-        seconds, measured = verify(path, rate, width, samples.shape[1])
+        seconds, level, peak = verify(path, rate, width, samples.shape[1], relative)
         print(f"{name}.wav  {rate} Hz  {8 * width}-bit  {samples.shape[1]} ch  {seconds:.2f} s"
-              f"  peak {measured:.1f} dBFS")
+              f"  {level:.1f} LUFS  true peak {peak:.1f} dBTP")
 
 
 if __name__ == "__main__":

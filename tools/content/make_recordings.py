@@ -6,9 +6,12 @@ festival's HTS module has no volume setting, so a clip that reaches full scale (
 synthesiser) is synthesised again at slightly different speaking rates, then with alternative
 pronunciations of the same sounds; if every attempt clips, espeak-ng speaks it instead.
 
-Every clip is resampled to 44100 Hz, peak-normalised to PEAK_DBFS, trimmed to TRIM_KEEP_MS of
-silence at each end, faded over FADE_MS at both ends and written as 16-bit mono PCM WAVE.
-Each written file is read back and verified; any failure stops the generator.
+Every clip is resampled to 44100 Hz, trimmed to TRIM_KEEP_MS of silence at each end, faded over
+FADE_MS at both ends, brought to one integrated loudness (LOUDNESS_LUFS, EBU R128) unless that
+would lift its true peak above the ceiling (CEILING_DBTP), and written as 16-bit mono PCM WAVE.
+A sound that runs into the edge of the clip (the synthesiser stopped inside it) first fades out
+over RUN_OUT_FADE_MS and gets its silence added. Each written file is read back and
+verified; any failure stops the generator.
 
 Usage: make_recordings.py [resources-dir] [--only KEY ...]
 """
@@ -22,14 +25,20 @@ import wave
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import loudness  # noqa: E402
 import make_tables  # noqa: E402
 
 RATE = 44100
-PEAK_DBFS = -3.0
+LOUDNESS_LUFS = -20.0     # every letter and word alike, so that none sounds quieter
+CEILING_DBTP = -1.0       # true-peak ceiling: a clip that would pass it stays that much quieter
+CEILING_MARGIN_DB = 0.1   # aimed under the ceiling, for the rounding to 16 bit
+MAX_SHORTFALL_LU = 1.0    # how far under LOUDNESS_LUFS the ceiling may hold a clip
+REFERENCE_PEAK_DBFS = -3.0  # the level at which sound is first told from silence
 SILENCE_DBFS = -45.0      # below this (relative to full scale) a sample counts as silence
 TRIM_KEEP_MS = 20         # silence kept before the first and after the last sound
 TRIM_LIMIT_MS = 30        # what the verification allows
 FADE_MS = 5
+RUN_OUT_FADE_MS = 80      # the fade of a sound that runs into the edge of the clip
 FESTIVAL_RATES = [1.0, 0.97, 1.03, 0.94, 1.06]   # speaking rates tried in turn against clipping
 
 # What festival is asked to say for a letter: "A" alone is read as the article.
@@ -121,10 +130,28 @@ def resample_float(path):
     return np.frombuffer(raw, dtype="<f4").astype(np.float64)
 
 
-def shape(samples):
-    """Normalises the peak, trims the silence at both ends and fades the ends."""
-    clip = samples * (10 ** (PEAK_DBFS / 20) / np.max(np.abs(samples)))
-    loud = np.nonzero(np.abs(clip) > 10 ** (SILENCE_DBFS / 20))[0]
+def fade_cut_ends(samples):
+    """A sound that runs into the edge of the clip (louder than the silence at the reference
+    level within FADE_MS of it) fades out over RUN_OUT_FADE_MS there instead of stopping dead,
+    and gets TRIM_KEEP_MS of silence added."""
+    quiet = np.max(np.abs(samples)) * 10 ** ((SILENCE_DBFS - REFERENCE_PEAK_DBFS) / 20)
+    edge = int(RATE * FADE_MS / 1000)
+    ramp = np.cos(np.linspace(0.0, np.pi / 2, int(RATE * RUN_OUT_FADE_MS / 1000))) ** 2
+    silence = np.zeros(int(RATE * TRIM_KEEP_MS / 1000))
+    samples = samples.copy()
+    if np.max(np.abs(samples[-edge:])) > quiet:
+        samples[-len(ramp):] *= ramp
+        samples = np.concatenate([samples, silence])
+    if np.max(np.abs(samples[:edge])) > quiet:
+        samples[:len(ramp)] *= ramp[::-1]
+        samples = np.concatenate([silence, samples])
+    return samples
+
+
+def trim(clip):
+    """The clip with TRIM_KEEP_MS of silence (below SILENCE_DBFS) left at each end, both ends
+    faded over FADE_MS. Sound is told from silence as in the written file, in 16-bit steps."""
+    loud = np.nonzero(np.abs(pcm16(clip)) / 32768 > 10 ** (SILENCE_DBFS / 20))[0]
     if len(loud) == 0:
         raise ValueError("clip is silent")
     keep = int(RATE * TRIM_KEEP_MS / 1000)
@@ -133,6 +160,26 @@ def shape(samples):
     ramp = np.linspace(0.0, 1.0, fade)
     clip[:fade] *= ramp
     clip[-fade:] *= ramp[::-1]
+    return clip
+
+
+def level_step(clip):
+    """The gain in dB that brings the clip to LOUDNESS_LUFS, or as near as the ceiling allows."""
+    return min(LOUDNESS_LUFS - loudness.integrated_loudness(clip, RATE),
+               CEILING_DBTP - CEILING_MARGIN_DB - loudness.true_peak(clip, RATE))
+
+
+def shape(samples):
+    """Trims and fades the clip and sets its loudness. Silence is told from sound at the final
+    level, so the gain is found in two rounds (trimming at the new level moves it a little)."""
+    samples = fade_cut_ends(samples)
+    gain_db = REFERENCE_PEAK_DBFS - 20 * np.log10(np.max(np.abs(samples)))
+    for _ in range(2):
+        gain_db += level_step(trim(samples * 10 ** (gain_db / 20)))
+    return pcm16(trim(samples * 10 ** (gain_db / 20)))
+
+
+def pcm16(clip):
     return np.round(clip * 32767).astype("<i2")
 
 
@@ -145,7 +192,7 @@ def write_wave(path, pcm):
 
 
 def verify(path):
-    """Reads the written file back: format, rate, channels, peak and trimmed silence."""
+    """Reads the written file back: format, rate, channels, loudness, true peak, trimmed silence."""
     with open(path, "rb") as f:
         head = f.read(44)
     if head[0:4] != b"RIFF" or head[8:16] != b"WAVEfmt ":
@@ -158,9 +205,12 @@ def verify(path):
         raise ValueError(f"{path}: format {fmt}, {channels} ch, {rate} Hz, {bits} bit")
     samples, _ = read_pcm16(path)
     samples /= 32768.0
-    peak = np.max(np.abs(samples))
-    if not 10 ** ((PEAK_DBFS - 0.2) / 20) <= peak <= 10 ** ((PEAK_DBFS + 0.2) / 20):
-        raise ValueError(f"{path}: peak {20 * np.log10(peak):.2f} dBFS")
+    level = loudness.integrated_loudness(samples, RATE)
+    if not LOUDNESS_LUFS - MAX_SHORTFALL_LU <= level <= LOUDNESS_LUFS + 0.2:
+        raise ValueError(f"{path}: loudness {level:.2f} LUFS")
+    peak = loudness.true_peak(samples, RATE)
+    if peak > CEILING_DBTP:
+        raise ValueError(f"{path}: true peak {peak:.2f} dBTP")
     loud = np.nonzero(np.abs(samples) > 10 ** (SILENCE_DBFS / 20))[0]
     lead_ms = loud[0] / RATE * 1000
     tail_ms = (len(samples) - 1 - loud[-1]) / RATE * 1000
@@ -169,8 +219,7 @@ def verify(path):
     duration = len(samples) / RATE
     if not 0.15 <= duration <= 2.5:
         raise ValueError(f"{path}: duration {duration:.2f} s")
-    rms = np.sqrt(np.mean(samples ** 2))
-    return duration, 20 * np.log10(peak), 20 * np.log10(rms)
+    return duration, level, peak
 
 
 def attempts():
@@ -231,9 +280,9 @@ def main():
             os.makedirs(os.path.join(root, folder), exist_ok=True)
             path = os.path.join(root, folder, key + ".wav")
             write_wave(path, shape(resample_float(raw)))
-            duration, peak, rms = verify(path)
-            print(f"{folder}/{key}.wav  {text!r:22} {duration:5.2f} s  peak {peak:5.1f} dBFS"
-                  f"  rms {rms:5.1f} dBFS  {source}")
+            duration, level, peak = verify(path)
+            print(f"{folder}/{key}.wav  {text!r:22} {duration:5.2f} s  {level:5.1f} LUFS"
+                  f"  true peak {peak:5.1f} dBTP  {source}")
     finally:
         shutil.rmtree(work)
 

@@ -6,7 +6,8 @@ ENG_WRDS / US_WRDS        subject tables: subject key, count, then the words of 
 ENG_PICANDWORDS / US_...  word lists: one word a line
 
 All tables are ASCII with CR LF after every line. The sentences below are written in British
-spelling; the American table takes the same sentences through AMERICAN_SPELLING. Words that exist
+spelling and usage; the American table takes the same sentences through AMERICAN_USAGE (whole
+sentences) and AMERICAN_SPELLING. Words that exist
 in one variety only carry their own sentences.
 
 Usage: make_tables.py [resources-dir]   (default: resources/ beside tools/)
@@ -65,12 +66,24 @@ AMERICAN_SPELLING = {
     "flavour": "flavor", "flavours": "flavors", "favourite": "favorite", "grey": "gray",
 }
 
+# British sentences and the American ones that stand in their place, where the two usages differ
+# in more than spelling.
+AMERICAN_USAGE = {
+    "An ambulance takes ill people to hospital.": "An ambulance takes sick people to the hospital.",
+    "We go to the shops in our car.": "We go to the store in our car.",
+    "The cat purrs when I stroke her.": "The cat purrs when I pet her.",
+    "A cherry has a stone inside.": "A cherry has a pit inside.",
+    "The optician checks my eyes.": "The eye doctor checks my eyes.",
+    "The kitten plays with a ball of wool.": "The kitten plays with a ball of yarn.",
+    "Do up your zip when it is cold outside.": "Zip up your coat when it is cold outside.",
+}
+
 # Three example sentences a word, British spelling. Each sentence names its word.
 SENTENCES = {
     # A
     "Airplane": ("An Airplane can fly very high.", "I go on my holidays by an airplane.",
                  "An airplane can be very noisy."),
-    "Ambulance": ("An ambulance takes sick people to the hospital.",
+    "Ambulance": ("An ambulance takes ill people to hospital.",
                   "The ambulance has a loud siren.",
                   "Cars move out of the way when an ambulance comes."),
     "Apple": ("I eat an apple every day.", "This apple is red and crunchy.",
@@ -139,7 +152,7 @@ SENTENCES = {
     # E
     "Eagle": ("An eagle flies high in the sky.", "An eagle has very sharp eyes.",
               "The eagle builds its nest on a mountain."),
-    "Ear": ("I hear with my ear.", "She whispers in my ear.", "An elephant has very big ears."),
+    "Ear": ("I hear with my ears.", "She whispers in my ear.", "An elephant has very big ears."),
     "Earth": ("We live on the planet Earth.", "The Earth goes around the Sun.",
               "Most of the Earth is covered by water."),
     "Egg": ("A hen lays an egg.", "I eat a boiled egg for breakfast.",
@@ -148,8 +161,7 @@ SENTENCES = {
                  "The baby elephant walks with its mother."),
     "Emu": ("An emu is a big bird from Australia.", "An emu cannot fly, but it can run fast.",
             "The emu has long, strong legs."),
-    "Eye": ("I see with my eye.", "Close one eye and wink at me.",
-            "The eye doctor checks how well I can see."),
+    "Eye": ("I see with my eyes.", "Can you wink your left eye?", "The optician checks my eyes."),
     # F
     "Ferry": ("We cross the river on a ferry.", "The ferry carries cars and people.",
               "The ferry sails to the island."),
@@ -175,7 +187,7 @@ SENTENCES = {
     "Goose": ("A goose is a big bird that can swim.", "The goose flies south for the winter.",
               "A goose makes a loud honking sound."),
     "Grape": ("A grape can be green or purple.", "I eat one grape at a time.",
-              "A grape grows in a bunch on a vine."),
+              "Grapes grow in bunches on a vine."),
     "Green Frog": ("A green frog sits on a leaf.", "The green frog jumps into the pond.",
                    "Can you hear the green frog croak?"),
     "Green Plant": ("A green plant needs water and light.", "I have a green plant in my bedroom.",
@@ -246,7 +258,7 @@ SENTENCES = {
     "Mango": ("A mango is a sweet fruit.", "A mango is orange inside.", "I like mango juice."),
     "Melon": ("A melon is big and juicy.", "We share a melon at the picnic.",
               "A melon has many seeds inside."),
-    "Moon": ("The moon shines at night.", "Sometimes the moon is round and sometimes it is thin.",
+    "Moon": ("The moon shines at night.", "The moon can be round or thin.",
              "People have walked on the moon."),
     "Motorcycle": ("A motorcycle has two wheels and an engine.", "The motorcycle is very loud.",
                    "Wear a helmet when you ride on a motorcycle."),
@@ -264,7 +276,7 @@ SENTENCES = {
             "Crack the nut to eat what is inside."),
     # O
     "Ocean": ("The ocean is very big and deep.", "Whales swim in the ocean.",
-              "The ocean water is salty."),
+              "Ocean water is salty."),
     "Onion": ("An onion makes me cry when I cut it.", "Dad fries an onion in a pan.",
               "An onion grows under the ground."),
     "Orange": ("An orange is a juicy fruit.", "I drink orange juice for breakfast.",
@@ -349,13 +361,13 @@ SENTENCES = {
     "Tropical Fish": ("A tropical fish has bright colours.", "We keep tropical fish in a tank.",
                       "A tropical fish swims in warm water."),
     "Truck": ("A big truck carries heavy things.", "The truck has many wheels.",
-              "The fire truck is red."),
-    "Turtle": ("A turtle swims in the sea.", "A turtle can hide inside its shell.",
+              "This truck has a big yellow box on the back."),
+    "Turtle": ("A turtle swims in the sea.", "A turtle has flippers instead of feet.",
                "The baby turtle walks to the water."),
     # U
     "Umbrella": ("I open my umbrella when it rains.", "My umbrella is brightly coloured.",
                  "Do not forget your umbrella."),
-    "Underground": ("We ride the underground under the city.",
+    "Underground": ("We take the underground across the city.",
                     "The underground train is very fast.",
                     "We wait for the underground at the station."),
     "Unicorn": ("A unicorn has one horn on its head.", "A unicorn is a magic horse from stories.",
@@ -370,8 +382,8 @@ SENTENCES = {
     # W
     "Wallaby": ("A wallaby looks like a small kangaroo.", "A wallaby hops through the bush.",
                 "A baby wallaby lives in a pouch."),
-    "Water Melon": ("A water melon is green outside and red inside.",
-                    "We eat water melon on a hot day.", "A water melon is big and heavy."),
+    "Water Melon": ("A watermelon is green outside and red inside.",
+                    "We eat watermelon on a hot day.", "A watermelon is big and heavy."),
     "Whale": ("A whale is a very big animal.", "A whale breathes through a hole on top of its head.",
               "We see a whale from the boat."),
     "Whistle": ("The teacher blows a whistle.", "A whistle makes a loud sound.",
@@ -383,8 +395,8 @@ SENTENCES = {
     "Wind": ("The wind blows the leaves.", "We fly a kite in the wind.", "The wind is strong today."),
     "Winter": ("It is cold in winter.", "We wear warm coats in winter.", "It snows in winter."),
     # X
-    "X ray": ("An X ray shows the bones inside your body.", "The doctor looks at my X ray.",
-              "I had an X ray of my arm."),
+    "X ray": ("An X-ray shows the bones inside your body.", "The doctor looks at my X-ray.",
+              "I had an X-ray of my arm."),
     "Xylophone": ("I play a tune on the xylophone.", "You hit a xylophone with little sticks.",
                   "A xylophone has bars of different sizes."),
     # Y
@@ -513,7 +525,15 @@ def sentences_for(word, american):
     if word in US_ONLY_SENTENCES:
         return US_ONLY_SENTENCES[word]
     british = SENTENCES[word]
-    return tuple(americanise(s) for s in british) if american else british
+    return tuple(americanise(AMERICAN_USAGE.get(s, s)) for s in british) if american else british
+
+
+def names(sentence, word):
+    """Whether the sentence names the word, written apart, together or hyphenated ("Water
+    Melon" as "watermelon", "X ray" as "X-ray")."""
+    def squeeze(text):
+        return re.sub(r"[ -]", "", text.lower())
+    return squeeze(word) in squeeze(sentence)
 
 
 def letters_table(words_by_letter, counts, american):
@@ -528,7 +548,7 @@ def letters_table(words_by_letter, counts, american):
             lines.append(word)
             for sentence in sentences_for(word, american):
                 check(sentence[-1] in ".?!", f"{word}: sentence without an end mark: {sentence}")
-                check(word.lower() in sentence.lower(), f"{word}: not named in: {sentence}")
+                check(names(sentence, word), f"{word}: not named in: {sentence}")
                 lines.append(sentence)
     check(len(lines) == 680, f"letters table has {len(lines)} lines")
     return lines
@@ -592,6 +612,8 @@ def main():
     tables = all_tables()
     used = set(w for ws in ENG_LETTER_WORDS.values() for w in ws) | set(US_ONLY_SENTENCES)
     check(used == set(SENTENCES) | set(US_ONLY_SENTENCES), "sentences for words not in the tables")
+    british = set(s for sentences in SENTENCES.values() for s in sentences)
+    check(set(AMERICAN_USAGE) <= british, "American usage for a sentence no word has")
     keys = all_word_keys()
     check(len(keys) == 165, f"{len(keys)} word keys, expected 165")
     if sys.argv[1:] == ["--keys"]:

@@ -38,8 +38,30 @@ def D(name, **kw):
 PICTURES = []
 
 
-def P(key, *layers, bg=MINT, note=""):
-    PICTURES.append(Picture(key, list(layers), bg, note))
+def P(key, *layers, bg=MINT, note="", corner=False):
+    PICTURES.append(Picture(key, list(layers), bg, note, corner))
+
+
+def rosettes(spots, ring="#1e1a17", inside="#e8891c"):
+    """A jaguar's rosettes: rings of black blotches around a darker middle, some with a black
+    dot, as SVG in the source's coordinates; spots are (x, y, ring radius, dot radius)."""
+    svg = ""
+    for i, (x, y, r, dot) in enumerate(spots):
+        w = r * 0.5
+        svg += ('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="%g" '
+                'stroke-dasharray="%g %g" stroke-linecap="round" transform="rotate(%d %g %g)"/>'
+                % (x, y, r, inside, ring, w, r * 0.85, r * 0.75, 40 * i, x, y))
+        if dot:
+            svg += '<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (x, y, dot, ring)
+    return svg
+
+
+def lines(segments, colour, width):
+    """Round-capped strokes, each (x1, y1, x2, y2, bend) in the source's coordinates."""
+    return "".join('<path d="M%g %g Q%g %g %g %g" stroke="%s" stroke-width="%g" fill="none" '
+                   'stroke-linecap="round"/>'
+                   % (x1, y1, (x1 + x2) / 2, (y1 + y2) / 2 + bend, x2, y2, colour, width)
+                   for x1, y1, x2, y2, bend in segments)
 
 
 # Colour changes used more than once.
@@ -53,7 +75,7 @@ YELLOW_BLOSSOM = Swap({"#d3d3d3": "#ffd21f", "#ffb02e": "#e86f00"})
 def twin(key, of):
     """The same picture under the other variety's spelling (Chilli and Chili)."""
     picture = next(p for p in PICTURES if p.key == of)
-    PICTURES.append(Picture(key, picture.layers, picture.bg, picture.note))
+    PICTURES.append(Picture(key, picture.layers, picture.bg, picture.note, picture.corner))
 
 
 def flowers(key, petals, bg, note):
@@ -86,8 +108,12 @@ P("BASKETBALL", F("basketball"), bg=SKY)
 P("BEAR", F("bear"), bg=MINT)
 P("BICYCLE", F("bicycle", w=0.85), bg=SKY)
 P("BLACKBERRY", D("blackberry"), bg=MINT)
-P("BLACKSHOE", T("1f45e", w=0.85, ops=(Tone("#202020", lo=0.02, hi=0.55, sat=0.05),)), bg=SKY,
-  note="a shoe recoloured black")
+P("BLACKSHOE", T("1f45e", w=0.85, ops=(Tone("#202020", lo=0.0, hi=0.3, sat=0.05),),
+                 add=lines([(6.0, 9.4, 9.3, 6.0, -0.3), (22.4, 19.6, 26.4, 24.6, -0.9),
+                            (27.8, 26.2, 31.2, 28.6, -0.3)], "#ffffff", 0.75)
+                 + lines([(12.6, 13.2, 16.6, 15.3, 0.3), (4.4, 11.4, 5.2, 10.3, 0)],
+                         "#ffffff", 0.4)),
+  bg=SKY, note="a shoe recoloured black, with its shine drawn on")
 P("BLUEBERRY", F("blueberries"), bg=CREAM)
 P("BLUECAR", F("automobile", w=0.85, ops=(RED_TO_BLUE,)), bg=CREAM,
   note="the red car recoloured blue")
@@ -100,7 +126,11 @@ P("BUS", F("bus", w=0.85), bg=SKY)
 P("CAMEL", F("two-hump-camel"), bg=SKY)
 P("CAR", F("automobile", w=0.85), bg=SKY)
 P("CARROT", F("carrot"), bg=MINT)
-P("CAT", F("cat"), bg=LILAC)
+P("CAT", F("cat", view="-3 0 35 32",
+            add=lines([(3.6, 13.1, -2.4, 11.6, -0.3), (3.7, 13.5, -2.6, 13.6, -0.2),
+                       (3.8, 13.9, -2.2, 15.7, 0.2), (5.0, 13.3, 7.9, 12.0, -0.2),
+                       (5.0, 13.7, 8.2, 13.6, -0.1)], "#5a3a22", 0.22)),
+  bg=LILAC, note="a cat with long whiskers drawn on")
 P("CHERRY", F("cherries"), bg=MINT)
 P("CHILLI", F("hot-pepper"), bg=CREAM)
 P("CLOUD", T("2601", w=0.85), bg=("#6fb8f0", "#cbe7fc"))
@@ -113,10 +143,10 @@ P("COURGETTE",
 
 # --- D ---------------------------------------------------------------------------------
 P("DIVING", D("under-water", cover=True),
-  F("diving-mask", at=(0.5, 0.47), h=0.62),
-  F("tropical-fish", at=(0.84, 0.75), h=0.2, flip=True),
-  F("bubbles", at=(0.2, 0.28), h=0.3),
-  bg=None, note="a diving mask and snorkel under water")
+  D("diver", at=(0.46, 0.5), h=0.5, w=0.8, rot=6),
+  F("tropical-fish", at=(0.84, 0.78), h=0.2, flip=True),
+  F("bubbles", at=(0.66, 0.2), h=0.22),
+  bg=None, note="a diver in a wetsuit, mask and air tank swimming under water")
 P("DOG", F("dog"), bg=CREAM)
 P("DOLPHIN", F("dolphin"), bg=SKY)
 P("DRUM", F("drum"), bg=CREAM)
@@ -125,17 +155,24 @@ P("DUCK", F("duck"), bg=SKY)
 # --- E ---------------------------------------------------------------------------------
 P("EAGLE", F("eagle", w=0.85), bg=SKY)
 P("EAR", F("ear-default"), bg=SKY)
-P("EARTH", F("globe-showing-europe-africa"), bg=NIGHT_FADE)
+P("EARTH", F("globe-showing-europe-africa"), bg=NIGHT_FADE, corner=True)
 P("EGG", F("egg", h=0.72), bg=SKY)
 P("ELEPHANT", F("elephant"), bg=SKY)
 P("EMU", D("emu", h=0.86), bg=CREAM)
 P("EYE", F("eye"), bg=SKY)
 
 # --- F ---------------------------------------------------------------------------------
-P("FERRY", F("ferry", w=0.85), bg=SKY)
+P("FERRY", D("car-ferry", cover=True),
+  F("automobile", at=(0.35, 0.5), h=0.1, flip=True),
+  F("automobile", at=(0.5, 0.5), h=0.1, flip=True, ops=(RED_TO_BLUE,)),
+  F("automobile", at=(0.65, 0.5), h=0.1, flip=True, ops=(Hue(330, 25, 130, light=0.9),)),
+  F("automobile", at=(0.84, 0.57), h=0.1, flip=True, rot=-30, ops=(Hue(330, 25, 48),)),
+  bg=None, note="a car ferry at the quay, its ramp down and cars on board")
 P("FISH", F("fish"), bg=AQUA)
 P("FISHING", F("fishing-pole"), bg=AQUA)
-P("FLUTE", T("1fa88", h=0.84, rot=-10), bg=LILAC)
+P("FLUTE", D("flute", at=(0.47, 0.56), w=0.94, rot=22),
+  F("musical-notes", at=(0.2, 0.24), h=0.28), bg=LILAC,
+  note="a silver concert flute with its keys")
 P("FOG", D("fog", cover=True), bg=None)
 P("FOOTBALL", F("soccer-ball", h=0.72), bg=MINT)
 P("FROST", D("frost", cover=True),
@@ -159,7 +196,7 @@ P("GUITAR", F("guitar", h=0.86, ops=(Swap({"#ca0b4a": "#c8782f", "#ff6723": "#e3
   bg=CREAM, note="the guitar recoloured in natural wood")
 
 # --- H ---------------------------------------------------------------------------------
-P("HAMSTER", F("hamster"), bg=MINT)
+P("HAMSTER", D("hamster", h=0.78), bg=MINT)
 P("HELICOPTER", F("helicopter", w=0.85), bg=SKY_FADE)
 P("HIPPOPOTAMUS", F("hippopotamus"), bg=SKY)
 P("HORSE", F("horse"), bg=MINT)
@@ -173,7 +210,16 @@ P("IGUANA", D("iguana", w=0.92), bg=SAND)
 P("ISLAND", F("desert-island"), bg=SKY)
 
 # --- J ---------------------------------------------------------------------------------
-P("JAGUAR", T("1f406", w=0.9), bg=MINT)
+P("JAGUAR", F("leopard", w=0.9, ops=(Swap({"#6d4534": "#1e1a17"}),),
+               add=rosettes([(17.95, 18.64, 1.8, 0.4), (13.95, 17.3, 1.3, 0.3),
+                             (22.3, 17.3, 1.35, 0.3), (25.6, 20.0, 1.25, 0),
+                             (21.4, 21.2, 1.05, 0), (14.6, 21.0, 1.05, 0),
+                             (10.9, 18.4, 0.95, 0), (26.4, 16.6, 0.85, 0)])
+               + "".join('<circle cx="%g" cy="%g" r="%g" fill="#1e1a17"/>' % c for c in
+                         [(8.2, 10.6, 0.32), (9.4, 12.2, 0.3), (7.2, 12.6, 0.28),
+                          (11.4, 25.6, 0.35), (12.0, 27.2, 0.3), (19.3, 25.3, 0.35),
+                          (23.9, 24.6, 0.33), (8.4, 24.6, 0.3)])),
+  bg=MINT, note="a big cat with black rosettes drawn on")
 P("JELLYFISH", F("jellyfish"), bg=AQUA)
 P("JET", D("contrail", cover=True), F("airplane", at=(0.6, 0.42), h=0.64),
   bg=None, note="a jet airliner with its trail")
@@ -200,7 +246,7 @@ P("LIGHTNING",
   F("high-voltage", at=(0.38, 0.62), h=0.62, rot=-6, ops=(Hue(0, 60, 52, light=1.15),)),
   F("high-voltage", at=(0.66, 0.6), h=0.48, rot=10, ops=(Hue(0, 60, 52, light=1.15),)),
   F("cloud", at=(0.5, 0.24), h=0.44, w=0.9, ops=(Tone("#5d6b86", lo=0.2, hi=0.62),)),
-  bg=NIGHT_FADE, note="bright lightning bolts under a dark cloud")
+  bg=NIGHT_FADE, note="bright lightning bolts under a dark cloud", corner=True)
 P("LIME", F("lime"), bg=CREAM)
 P("LION", F("lion"), bg=MINT)
 
@@ -208,7 +254,7 @@ P("LION", F("lion"), bg=MINT)
 P("MANDOLIN", D("mandolin", h=0.88, rot=-35), bg=CREAM)
 P("MANGO", F("mango"), bg=SKY)
 P("MELON", F("melon"), bg=CREAM)
-P("MOON", F("crescent-moon"), bg=NIGHT_FADE)
+P("MOON", F("crescent-moon"), bg=NIGHT_FADE, corner=True)
 P("MOTORCYCLE", F("motorcycle", w=0.85), bg=SKY)
 P("MUSHROOM",
   F("brown-mushroom",
@@ -256,7 +302,8 @@ P("QUOKKA", D("quokka"), bg=MINT)
 P("RABBIT", F("rabbit"), bg=MINT)
 P("RADISH", D("radish", h=0.86), bg=CREAM)
 P("RAIN", F("cloud-with-rain", w=0.85), bg=("#a9c3da", "#dbe7f2"))
-P("RAINBOW", F("rainbow", w=0.85), bg=SKY)
+P("RAINBOW", D("rainbow", w=0.9, h=0.82), bg=SKY,
+  note="a rainbow of seven bands, red to violet")
 P("RECORDER", D("recorder", h=0.9, rot=-35), bg=SKY)
 P("REDGUITAR", F("guitar", h=0.86), bg=SKY)
 P("REDTELEPHONE", F("telephone", ops=(Hue(320, 20, 358, sat=1.1),)), bg=SKY,
@@ -272,13 +319,12 @@ P("SNOW", F("cloud-with-snow", at=(0.5, 0.36), h=0.6),
   F("snowflake", at=(0.22, 0.78), h=0.28), F("snowflake", at=(0.5, 0.86), h=0.22),
   F("snowflake", at=(0.78, 0.76), h=0.3), bg=("#b8cde3", "#eef4fa"),
   note="a snow cloud with falling snowflakes")
-P("SQUIRREL", T("1f43f", h=0.84, ops=(Hue(15, 45, 20, sat=1.25, light=1.05),)), bg=MINT,
-  note="a red squirrel with a bushy tail, holding a nut")
-P("STORM", F("cloud-with-lightning-and-rain", w=0.85), bg=STORM_FADE)
+P("SQUIRREL", D("squirrel", h=0.88), bg=MINT)
+P("STORM", F("cloud-with-lightning-and-rain", w=0.85), bg=STORM_FADE, corner=True)
 P("STRAWBERRY", F("strawberry"), bg=CREAM)
 P("SUMMER", F("beach-with-umbrella", at=(0.45, 0.58), h=0.72),
   F("sun", at=(0.83, 0.2), h=0.32), bg=SKY, note="a sunny beach")
-P("SUNSET", D("sunset", cover=True), bg=None)
+P("SUNSET", D("sunset", cover=True), bg=None, corner=True)
 
 # --- T ---------------------------------------------------------------------------------
 P("TIGER", F("tiger"), bg=MINT)
@@ -339,7 +385,9 @@ flowers("YELLOWFLOWERS", YELLOW_BLOSSOM, SKY,
 P("YOGHURT", D("yoghurt"), bg=ROSE)
 
 # --- Z ---------------------------------------------------------------------------------
-P("ZEBRA", F("zebra"), bg=MINT)
+P("ZEBRA", F("zebra", ops=(Swap({"#d3d3d3": "#fbfbfb", "#9b9b9b": "#d9d9d9",
+                                  "#636363": "#1c1c1c"}),)),
+  bg=("#a9d98c", "#e3f3d5"), note="black stripes on a white coat")
 P("ZIP", D("zip", h=0.9), bg=SKY)
 P("ZOO", D("zoo", cover=True),
   F("giraffe", at=(0.235, 0.58), h=0.62),

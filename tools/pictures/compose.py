@@ -160,10 +160,22 @@ class Layer:
     rot: float = 0.0            # degrees, anticlockwise
     flip: bool = False
     cover: bool = False         # a scene: fill the whole canvas, no cropping
+    add: str = ""               # SVG drawn over the source, in the source's own coordinates
+    view: str = ""              # a wider viewBox for the source, room for what `add` draws
 
     @property
     def recoloured(self):
         return bool(self.ops)
+
+    def svg(self, text):
+        """The source's SVG text with the colour changes and the additions applied."""
+        text = apply_ops(text, self.ops)
+        if self.view:
+            text = re.sub(r'viewBox="[^"]*"', 'viewBox="%s"' % self.view, text, count=1)
+        if self.add:
+            end = text.rindex("</svg>")
+            text = text[:end] + self.add + text[end:]
+        return text
 
 
 @dataclass
@@ -172,6 +184,7 @@ class Picture:
     layers: list
     bg: object = None           # "#rrggbb", (top, bottom) gradient, or None under a scene
     note: str = ""              # what the picture shows when it is not just its source
+    corner: bool = False        # a light corner under the alphabet lesson's page label
 
     def sources(self):
         seen = []
@@ -182,13 +195,17 @@ class Picture:
 
     def how(self):
         kinds = {s.split(":")[0] for s in self.sources()}
-        if kinds == {"drawing"}:
+        if kinds == {"drawing"} and not self.corner:
             return "drawn by us"
         words = []
         if "drawing" in kinds or len(self.layers) > 1:
             words.append("composed by us")
         if any(layer.recoloured for layer in self.layers):
             words.append("recoloured by us")
+        if any(layer.add for layer in self.layers):
+            words.append("drawn on by us")
+        if self.corner:
+            words.append("a light corner added by us")
         return ", ".join(words) if words else "as drawn by the set"
 
 
@@ -213,7 +230,7 @@ def background(bg):
 
 
 def render_layer(sources, layer):
-    svg = apply_ops(sources.read(layer.source), layer.ops)
+    svg = layer.svg(sources.read(layer.source))
     if layer.cover:
         im = render_svg(svg, CANVAS[0])
         return im.resize(CANVAS, Image.LANCZOS) if im.size != CANVAS else im
@@ -231,6 +248,29 @@ def render_layer(sources, layer):
     return im.resize(size, Image.LANCZOS)
 
 
+# The alphabet lesson prints its page label ("3 of 8", black) over the top right corner of the
+# picture, right-aligned 12 pixels from the edge, its letters within about x 228..290, y 8..26.
+# A dark picture gets a light corner there: a pale rounded badge under the label.
+CORNER = (221, 3, 295, 33)      # left, top, right, bottom in final pixels
+CORNER_FILL = (255, 253, 246, 235)
+
+
+def light_corner():
+    from PIL import ImageDraw, ImageFilter
+    s = SUPERSAMPLE
+    left, top, right, bottom = (v * s for v in CORNER)
+    radius = (bottom - top) // 2
+    shadow = Image.new("RGBA", CANVAS, (0, 0, 0, 0))
+    ImageDraw.Draw(shadow).rounded_rectangle((left, top + s, right, bottom + s), radius=radius,
+                                             fill=(0, 0, 0, 90))
+    shadow = shadow.filter(ImageFilter.GaussianBlur(1.5 * s))
+    badge = Image.new("RGBA", CANVAS, (0, 0, 0, 0))
+    ImageDraw.Draw(badge).rounded_rectangle((left, top, right, bottom), radius=radius,
+                                            fill=CORNER_FILL)
+    shadow.alpha_composite(badge)
+    return shadow
+
+
 def compose(sources, picture):
     canvas = background(picture.bg)
     for layer in picture.layers:
@@ -243,6 +283,8 @@ def compose(sources, picture):
         tile = Image.new("RGBA", CANVAS, (0, 0, 0, 0))
         tile.paste(im, (x, y), im)
         canvas.alpha_composite(tile)
+    if picture.corner:
+        canvas.alpha_composite(light_corner())
     return canvas.convert("RGB").resize((WIDTH, HEIGHT), Image.LANCZOS)
 
 
