@@ -397,6 +397,14 @@ MDIForm* TheMdiForm();
 extern std::function<void(Form&)> g_modalHook;
 extern std::function<void(Form&)> g_unexpectedModalHook;  // when g_modalHook is not set
 
+// Input held by DoEvents (HoldInputUntilStepReturns): handed on now, in the order made, and the
+// hold ends (the step that held it has returned to a loop); dropped (at the end of the program);
+// whether any waits; whether a DoEvents is running.
+void DeliverHeldInput();
+void DiscardHeldInput();
+bool InputIsHeld();
+bool DoEventsRunning();
+
 // The loaded part of a timer; a control may keep one for itself (onTick).
 class TimerImpl : public ControlImpl {
 public:

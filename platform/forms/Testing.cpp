@@ -113,9 +113,18 @@ QWidget* receiverAt(QPoint global)
     return nullptr;
 }
 
+// Input made by the test itself comes after the input that waits for a step: the test stands
+// where the event loop would, unless it runs inside DoEvents (input queued while busy).
+void comeAfterWaitingInput()
+{
+    if (!detail::DoEventsRunning())
+        detail::DeliverHeldInput();
+}
+
 void deliver(QPoint global, QEvent::Type type, Qt::MouseButton button, int shift)
 {
     detail::EnsureApplication();
+    comeAfterWaitingInput();
     QCursor::setPos(global);
     QWidget* target = receiverAt(global);
     if (target == nullptr)
@@ -284,6 +293,7 @@ void KeyClick(Control& control, int keyCode, int shift)
     detail::VisualImpl* visual = visualOf(control);
     if (visual == nullptr || !visual->widget)
         return;
+    comeAfterWaitingInput();
     int key = keyCode;
     QString text;
     if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) {
@@ -329,7 +339,15 @@ void ProcessEvents()
 {
     if (QCoreApplication::instance() == nullptr)
         return;
+    // As an event loop does: input that waited runs first, and input held by the steps it
+    // starts runs after them.
+    detail::DeliverHeldInput();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (int round = 0; round < 100 && detail::InputIsHeld(); ++round) {
+        detail::DeliverHeldInput();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    detail::DeliverHeldInput();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

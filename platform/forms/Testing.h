@@ -43,6 +43,7 @@ ScreenRect RectOnScreen(Control& control);
 
 // Mouse input, delivered as the window system would: to the window under the pointer, or to
 // the window holding the capture. Each call also moves the pointer (GetCursorPos sees it).
+// Made outside DoEvents, it comes after the input still held for a step (which runs first).
 void MouseMove(Form& form, int x, int y, int buttons = 0);
 void MouseMove(Control& control, int x, int y, int buttons = 0);
 void MouseMoveOnScreen(int x, int y, int buttons = 0);
@@ -71,7 +72,8 @@ void OnModalShown(std::function<void(Form&)> hook);
 // modal window it did not expect reports it and closes it instead of waiting. Null removes it.
 void OnUnexpectedModal(std::function<void(Form&)> hook);
 
-// Lets waiting events run (including the freeing of destroyed windows).
+// Lets waiting events run (including the freeing of destroyed windows), as an event loop
+// does: input held for a step that has returned runs too.
 void ProcessEvents();
 // After a test that ended the program (End), lets the runtime load windows again.
 void ResetAfterEnd();
