@@ -210,6 +210,18 @@ private:
     QPoint pendingPressPosition_;
 };
 
+// True when the two presses are close enough in time and place (the desktop's double-click
+// time and distance) to make a double click.
+bool WithinDoubleClick(std::uint64_t firstTime, QPoint firstPosition, std::uint64_t secondTime,
+                       QPoint secondPosition);
+
+// One rule for every window and control that takes the mouse: the second press of a double
+// click is ignored, with its release and the moves in between, when the first click's handling
+// closed, opened or replaced the window or control under the pointer (it would act on something
+// the learner never aimed at); a double click on a control that stays goes on as usual.
+// `receiver` is the widget the event is delivered to.
+bool IgnoredAsStraySecondPress(QWidget* receiver, const QMouseEvent* event);
+
 class VisualImpl : public ControlImpl {
 public:
     VisualImpl(Control* proxy, FormLive& live, ContainerNode* container, bool windowed);

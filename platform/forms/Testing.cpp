@@ -30,6 +30,7 @@ namespace {
 
 Qt::MouseButtons g_buttons;
 int g_timestamp = 100000;
+std::optional<QPoint> g_lastPress;  // on the screen
 
 Qt::MouseButton qtButton(int button)
 {
@@ -142,6 +143,7 @@ void press(std::optional<QPoint> global, int button, int shift, int step)
     if (!global)
         return;
     g_timestamp += step;
+    g_lastPress = global;
     g_buttons |= qtButton(button);
     deliver(*global, QEvent::MouseButtonPress, qtButton(button), shift);
 }
@@ -278,6 +280,12 @@ void MouseDoubleClick(Control& control, int x, int y, int button)
     const auto at = globalPoint(control, x, y);
     press(at, button, 0, 1000);
     release(at, button, 0, 10);
+    MouseClickAgain(button);
+}
+
+void MouseClickAgain(int button)
+{
+    const auto at = g_lastPress;
     press(at, button, 0, 10);
     release(at, button, 0, 10);
 }

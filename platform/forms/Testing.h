@@ -56,6 +56,9 @@ void MouseClick(Form& form, int x, int y, int button = vbLeftButton, int shift =
 void MouseClick(Control& control, int x, int y, int button = vbLeftButton, int shift = 0);
 // Two clicks close enough to count as a double click.
 void MouseDoubleClick(Control& control, int x, int y, int button = vbLeftButton);
+// The second click of a double click: pressed 10 ms after the last release, where the last
+// press was, on whatever lies there now.
+void MouseClickAgain(int button = vbLeftButton);
 // Runs `input` (calls of the functions above) when waiting messages are next processed (by
 // DoEvents, a modal loop or ProcessEvents), as input made while the program is busy waits in the
 // window system's queue. Inputs queued together run in the order queued.

@@ -463,6 +463,49 @@ TEST_F(MatchingPairs, ClicksDuringATrysSoundsAndBoxNeitherJudgeAgainNorTurnFound
     EXPECT_EQ(PendingModalActions(), 0u);
 }
 
+TEST_F(MatchingPairs, ADoubleClickOnTheMenuButtonOpensTheGameAndTurnsNoCard)
+{
+    ScriptedRandom numbers(FirstDeal());
+    // At a point of the menu's button where card 9 of the game will lie.
+    auto& pairs = frmMAINMENU->btnpPAIRS;
+    const qby::test::ScreenRect button = qby::test::RectOnScreen(pairs);
+    const int x = 75;
+    const int y = 62;
+    qby::test::MouseMove(pairs, 5, 5);
+    qby::test::MouseMove(pairs, x, y);
+    qby::test::MouseDoubleClick(pairs, x, y);
+    qby::test::ProcessEvents();
+    ASSERT_TRUE(game().IsLoaded());
+    EXPECT_FALSE(frmMAINMENU->IsLoaded());
+    const qby::test::ScreenRect card = qby::test::RectOnScreen(game().picCARD(9));
+    ASSERT_GE(button.left + x, card.left);
+    ASSERT_LT(button.left + x, card.left + card.width);
+    ASSERT_GE(button.top + y, card.top);
+    ASSERT_LT(button.top + y, card.top + card.height);
+    ExpectAllFaceDown();
+    EXPECT_EQ(game().Clicks(), 0);
+    EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(MatchingPairs, ADoubleClickOnABoxsOkClosesItAndTurnsNoCardBehindIt)
+{
+    ScriptedRandom numbers(FirstDeal());
+    OpenFromMenu(game());
+    OnNextModal([&](qby::Form& box) {
+        EXPECT_EQ(&box, &*frmMSGWRONG);
+        programtest::PlaceUnder(*mdiPROGMAIN, game().picCARD(5), frmMSGWRONG->btnpOK);
+        Click(frmMSGWRONG->btnpOK);
+    });
+    TurnCard(0);
+    TurnCard(1);  // Black Shoe and Apple
+    qby::test::MouseClickAgain();
+    qby::test::ProcessEvents();
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"CLICK", "CLICK", "LOOSE"}));
+    ExpectAllFaceDown();
+    EXPECT_EQ(game().Clicks(), 0);
+    EXPECT_EQ(PendingModalActions(), 0u);
+}
+
 // The second card of the pair 0 and 7 with one more click queued behind it, made before the
 // card's click has sounded (the window system had both clicks waiting): the game ignores its
 // cards, New and Close until the try's box has closed, so the pair is judged once, stays up and
