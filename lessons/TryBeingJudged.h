@@ -1,7 +1,8 @@
 // A lesson's try while it is being judged: from the click that judges it until its feedback box
 // has closed and the next word or deal is set.
 //
-// The sounds of a try let waiting clicks run before the handler that judges it has returned.
+// A click made while a sound plays waits until the handler that played it has returned, but one
+// that was already waiting runs in the waiting messages of the judging handler's first sound.
 // While a try is being judged the lesson ignores its answer, Next, New and Close buttons, so each
 // try is judged once, with one box naming the word that was asked, and Close never leaves a
 // half-judged try behind it.

@@ -193,7 +193,7 @@ void frmLESSPAIR_Form::picCARD_Click(int Index)
             break;
         }
     }
-    // Nothing to judge when the game ended while the click sounded.
+    // Nothing to judge when the game ended in the waiting messages of the click's sound.
     if (second < 0) return;
 
     strFoundWord = imgMATCH(second).Tag();

@@ -1,5 +1,6 @@
 // The widget of every control, which forwards painting and input to the control's loaded part;
-// Qt's buttons, modifiers and keys as the runtime's codes; and the click tracker.
+// Qt's buttons, modifiers and keys as the runtime's codes; the click tracker; and the rule for
+// the second press of a double click that lands on something new.
 #include "platform/forms/Impl.h"
 #include "platform/sound/Sound.h"
 
@@ -84,16 +85,22 @@ int KeyCodeOf(const QKeyEvent* event)
 
 // ---- clicks -----------------------------------------------------------------------------
 
+bool WithinDoubleClick(std::uint64_t firstTime, QPoint firstPosition, std::uint64_t secondTime,
+                       QPoint secondPosition)
+{
+    const auto* hints = QGuiApplication::styleHints();
+    const std::uint64_t interval = hints ? static_cast<std::uint64_t>(hints->mouseDoubleClickInterval()) : 400;
+    const int distance = hints ? hints->mouseDoubleClickDistance() : 5;
+    return secondTime >= firstTime && secondTime - firstTime <= interval &&
+           (secondPosition - firstPosition).manhattanLength() <= distance;
+}
+
 bool ClickTracker::press(int button, QPoint position, std::uint64_t timestamp)
 {
     if (button != vbLeftButton)
         return false;
     leftDown_ = true;
-    const auto* hints = QGuiApplication::styleHints();
-    const std::uint64_t interval = hints ? static_cast<std::uint64_t>(hints->mouseDoubleClickInterval()) : 400;
-    const int distance = hints ? hints->mouseDoubleClickDistance() : 5;
-    if (haveFirstClick_ && timestamp >= firstPressTime_ && timestamp - firstPressTime_ <= interval &&
-        (position - firstPressPosition_).manhattanLength() <= distance) {
+    if (haveFirstClick_ && WithinDoubleClick(firstPressTime_, firstPressPosition_, timestamp, position)) {
         haveFirstClick_ = false;
         inDoubleClick_ = true;
         return true;
@@ -119,6 +126,66 @@ bool ClickTracker::release(int button, bool inside)
     return inside;
 }
 
+namespace {
+
+// The last left press that counted, program-wide: what took it, and when and where it was.
+struct LastPress {
+    QPointer<QWidget> widget;
+    QPointer<QWidget> window;
+    std::uint64_t time = 0;
+    QPoint position;  // on the screen
+    bool seen = false;
+    bool ignoring = false;  // the left button is down on an ignored press
+};
+
+LastPress& lastPress()
+{
+    static LastPress& last = *new LastPress;  // never destroyed: input may arrive at exit
+    return last;
+}
+
+// The window and control the first press went to are still there and still take this press.
+bool StillUnderPointer(const LastPress& last, const QWidget* receiver)
+{
+    return last.widget && last.window && last.widget->isVisible() && last.widget->window() == last.window &&
+           receiver->window() == last.window;
+}
+
+}  // namespace
+
+bool IgnoredAsStraySecondPress(QWidget* receiver, const QMouseEvent* event)
+{
+    LastPress& last = lastPress();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (event->button() != Qt::LeftButton)
+            return false;
+        const QPoint at = event->globalPosition().toPoint();
+        const bool second = last.seen && WithinDoubleClick(last.time, last.position, event->timestamp(), at);
+        last.seen = true;
+        last.time = event->timestamp();
+        last.position = at;
+        // A press that follows an ignored one quickly is ignored too, measured from it.
+        last.ignoring = second && !StillUnderPointer(last, receiver);
+        if (last.ignoring)
+            return true;
+        last.widget = receiver;
+        last.window = receiver->window();
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (event->button() != Qt::LeftButton || !last.ignoring)
+            return false;
+        last.ignoring = false;
+        return true;
+    case QEvent::MouseMove:
+        return last.ignoring && (event->buttons() & Qt::LeftButton);
+    default:
+        return false;
+    }
+}
+
 // ---- the widget -------------------------------------------------------------------------
 
 ControlWidget::ControlWidget(VisualImpl* owner, QWidget* parent) : QWidget(parent), owner(owner) {}
@@ -135,6 +202,8 @@ bool ControlWidget::event(QEvent* event)
         if (owner == nullptr || !owner->enabled || !isEnabled() || Ending())
             return true;
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (IgnoredAsStraySecondPress(this, mouse))
+            return true;
         // The second press of a double click comes as a double-click event alone; the click
         // tracker decides what it raises.
         if (event->type() == QEvent::MouseButtonPress ||

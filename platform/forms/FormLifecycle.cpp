@@ -367,6 +367,9 @@ void runModalLoop(Form& form)
     if (live == nullptr || !live->window() || !live->window()->isVisible())
         return;
     takeCaptureFromOtherWindows(*live);
+    // Input that waited for the step showing this window is taken by this loop first, so it
+    // reaches this window or, blocked beneath it, nothing.
+    DeliverHeldInput();
     QEventLoop loop;
     st.modalLoop = &loop;
     if (auto hook = g_modalHook ? g_modalHook : g_unexpectedModalHook) {

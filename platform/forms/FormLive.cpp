@@ -37,7 +37,8 @@ protected:
         case QEvent::MouseMove:
         case QEvent::MouseButtonDblClick:
             event->accept();
-            if (live_ != nullptr && live_->enabled && !Ending())
+            if (live_ != nullptr && live_->enabled && !Ending() &&
+                !IgnoredAsStraySecondPress(this, static_cast<QMouseEvent*>(event)))
                 mouse(static_cast<QMouseEvent*>(event));
             return true;
         case QEvent::WindowActivate:

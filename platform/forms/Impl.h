@@ -215,6 +215,18 @@ private:
     QPoint pendingPressPosition_;
 };
 
+// True when the two presses are close enough in time and place (the desktop's double-click
+// time and distance) to make a double click.
+bool WithinDoubleClick(std::uint64_t firstTime, QPoint firstPosition, std::uint64_t secondTime,
+                       QPoint secondPosition);
+
+// One rule for every window and control that takes the mouse: the second press of a double
+// click is ignored, with its release and the moves in between, when the first click's handling
+// closed, opened or replaced the window or control under the pointer (it would act on something
+// the learner never aimed at); a double click on a control that stays goes on as usual.
+// `receiver` is the widget the event is delivered to.
+bool IgnoredAsStraySecondPress(QWidget* receiver, const QMouseEvent* event);
+
 class VisualImpl : public ControlImpl {
 public:
     VisualImpl(Control* proxy, FormLive& live, ContainerNode* container, bool windowed);
@@ -401,6 +413,14 @@ void UnregisterForm(Form* form);
 MDIForm* TheMdiForm();
 extern std::function<void(Form&)> g_modalHook;
 extern std::function<void(Form&)> g_unexpectedModalHook;  // when g_modalHook is not set
+
+// Input held by DoEvents (HoldInputUntilStepReturns): handed on now, in the order made, and the
+// hold ends (the step that held it has returned to a loop); dropped (at the end of the program);
+// whether any waits; whether a DoEvents is running.
+void DeliverHeldInput();
+void DiscardHeldInput();
+bool InputIsHeld();
+bool DoEventsRunning();
 
 // The loaded part of a timer; a control may keep one for itself (onTick).
 class TimerImpl : public ControlImpl {

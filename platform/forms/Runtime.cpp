@@ -1,5 +1,5 @@
 // Process-wide services of the form runtime: the application object, fonts, colours, units,
-// the message loop, DoEvents, End, the Screen object and the freeing of unloaded windows.
+// the message loop, End, the Screen object and the freeing of unloaded windows.
 #include "platform/forms/Runtime.h"
 #include "platform/forms/BackgroundWork.h"
 #include "platform/forms/FormLifecycle.h"
@@ -455,6 +455,7 @@ void RuntimeStart(int& argc, char** argv)
 void RuntimeStop()
 {
     detail::WaitForBackgroundWork();
+    detail::DiscardHeldInput();
     for (Form* form : LoadedForms())
         detail::FormLifecycle::destroy(*form, false);
     detail::flushGraveyard();
@@ -476,18 +477,12 @@ void RunMessageLoop()
     detail::g_mainLoop = outer;
 }
 
-void DoEvents()
-{
-    if (QCoreApplication::instance() == nullptr)
-        return;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void End()
 {
     if (detail::g_ending)
         return;
     detail::g_ending = true;
+    detail::DiscardHeldInput();
     for (Form* form : AllForms()) {
         auto& state = detail::Access::state(*form);
         if (state.modalLoop != nullptr)

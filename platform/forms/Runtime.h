@@ -25,13 +25,16 @@ void RuntimeStop();
 
 // Runs the message loop until End is called or no form is loaded any more.
 void RunMessageLoop();
-// Processes the window messages that are waiting (input, painting, timers), then returns.
+// Processes the window messages that are waiting (input, painting, timers), then returns. While
+// input is held (below) and the step that holds it has not returned, the mouse and key input
+// among them is kept back instead, in the order made; painting and timers still run.
 void DoEvents();
-// As DoEvents, except that the mouse button presses, double clicks, wheel turns and key presses
-// among the waiting messages are dropped, not handled: input that waited while the program was
-// busy (a sound playing to its end) is not acted on late. Releases and moves still run, so no
-// button stays pressed. Modal loops that start meanwhile take their input as usual.
-void DropWaitingInput();
+// Holds input from now until the running step has returned to an event loop (the message loop
+// or a modal window's loop): input that DoEvents meets meanwhile waits, and is handled, in the
+// order made, when an event loop next takes messages; a modal loop takes it as it starts, so
+// none of it reaches the windows that loop blocks. Called once a synchronous sound has played:
+// a click made while it played is handled after the step that played it, never inside it.
+void HoldInputUntilStepReturns();
 // Ends the program: every window is destroyed without further event handlers, every modal
 // loop and the message loop return. Code after the call still runs up to its return, but no
 // event handler runs any more.

@@ -30,6 +30,7 @@ namespace {
 
 Qt::MouseButtons g_buttons;
 int g_timestamp = 100000;
+std::optional<QPoint> g_lastPress;  // on the screen
 
 Qt::MouseButton qtButton(int button)
 {
@@ -113,9 +114,18 @@ QWidget* receiverAt(QPoint global)
     return nullptr;
 }
 
+// Input made by the test itself comes after the input that waits for a step: the test stands
+// where the event loop would, unless it runs inside DoEvents (input queued while busy).
+void comeAfterWaitingInput()
+{
+    if (!detail::DoEventsRunning())
+        detail::DeliverHeldInput();
+}
+
 void deliver(QPoint global, QEvent::Type type, Qt::MouseButton button, int shift)
 {
     detail::EnsureApplication();
+    comeAfterWaitingInput();
     QCursor::setPos(global);
     QWidget* target = receiverAt(global);
     if (target == nullptr)
@@ -133,6 +143,7 @@ void press(std::optional<QPoint> global, int button, int shift, int step)
     if (!global)
         return;
     g_timestamp += step;
+    g_lastPress = global;
     g_buttons |= qtButton(button);
     deliver(*global, QEvent::MouseButtonPress, qtButton(button), shift);
 }
@@ -269,6 +280,12 @@ void MouseDoubleClick(Control& control, int x, int y, int button)
     const auto at = globalPoint(control, x, y);
     press(at, button, 0, 1000);
     release(at, button, 0, 10);
+    MouseClickAgain(button);
+}
+
+void MouseClickAgain(int button)
+{
+    const auto at = g_lastPress;
     press(at, button, 0, 10);
     release(at, button, 0, 10);
 }
@@ -284,6 +301,7 @@ void KeyClick(Control& control, int keyCode, int shift)
     detail::VisualImpl* visual = visualOf(control);
     if (visual == nullptr || !visual->widget)
         return;
+    comeAfterWaitingInput();
     int key = keyCode;
     QString text;
     if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) {
@@ -329,7 +347,15 @@ void ProcessEvents()
 {
     if (QCoreApplication::instance() == nullptr)
         return;
+    // As an event loop does: input that waited runs first, and input held by the steps it
+    // starts runs after them.
+    detail::DeliverHeldInput();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (int round = 0; round < 100 && detail::InputIsHeld(); ++round) {
+        detail::DeliverHeldInput();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    detail::DeliverHeldInput();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -43,6 +43,7 @@ ScreenRect RectOnScreen(Control& control);
 
 // Mouse input, delivered as the window system would: to the window under the pointer, or to
 // the window holding the capture. Each call also moves the pointer (GetCursorPos sees it).
+// Made outside DoEvents, it comes after the input still held for a step (which runs first).
 void MouseMove(Form& form, int x, int y, int buttons = 0);
 void MouseMove(Control& control, int x, int y, int buttons = 0);
 void MouseMoveOnScreen(int x, int y, int buttons = 0);
@@ -55,6 +56,9 @@ void MouseClick(Form& form, int x, int y, int button = vbLeftButton, int shift =
 void MouseClick(Control& control, int x, int y, int button = vbLeftButton, int shift = 0);
 // Two clicks close enough to count as a double click.
 void MouseDoubleClick(Control& control, int x, int y, int button = vbLeftButton);
+// The second click of a double click: pressed 10 ms after the last release, where the last
+// press was, on whatever lies there now.
+void MouseClickAgain(int button = vbLeftButton);
 // Runs `input` (calls of the functions above) when waiting messages are next processed (by
 // DoEvents, a modal loop or ProcessEvents), as input made while the program is busy waits in the
 // window system's queue. Inputs queued together run in the order queued.
@@ -71,7 +75,8 @@ void OnModalShown(std::function<void(Form&)> hook);
 // modal window it did not expect reports it and closes it instead of waiting. Null removes it.
 void OnUnexpectedModal(std::function<void(Form&)> hook);
 
-// Lets waiting events run (including the freeing of destroyed windows).
+// Lets waiting events run (including the freeing of destroyed windows), as an event loop
+// does: input held for a step that has returned runs too.
 void ProcessEvents();
 // After a test that ended the program (End), lets the runtime load windows again.
 void ResetAfterEnd();

@@ -173,24 +173,22 @@ TEST_F(AlphabetLesson, ChoosingALetterAlwaysStartsAtItsFirstPage)
     EXPECT_EQ(PageLabel(), "1 of 4");
 }
 
-TEST_F(AlphabetLesson, ClicksWhileALetterAndWordAreSpokenLeaveThePageAndTheWordSpokenAgreeing)
+TEST_F(AlphabetLesson, ClicksWhileALetterAndWordAreSpokenWaitForBothAndThenTakeTheirTurns)
 {
     OpenLesson();
-    // Next while C is spoken and D while its first word is spoken: clicks made during a sound
-    // are dropped, so the page shown is the one whose word was spoken last.
+    // Next while C is spoken, D while its first word is spoken: neither is handled inside the
+    // click on C, so the page spoken is the page shown; then Next turns one page and speaks its
+    // word, and D comes after it with its own sounds.
     WhileSoundPlays(1, [] { QueueClick(Lesson().btnpNEXT); });
     WhileSoundPlays(2, [] { QueueClick(Lesson().btnpLETTERS(3)); });
     ClickLetter('C');
+    EXPECT_EQ(TakeSounds(), (Sounds{"C", "CAMEL"}));
+    EXPECT_EQ(PageLabel(), "1 of 8");
+    EXPECT_EQ(ShownWord(), "Camel");
     qby::test::ProcessEvents();
-    const auto sounds = TakeSounds();
-    ASSERT_EQ(sounds.size(), 2u);
-    EXPECT_EQ(sounds[0], "C");
+    EXPECT_EQ(TakeSounds(), (Sounds{"CAR", "D", "DIVING"}));
+    EXPECT_EQ(ShownWord(), "Diving");
     EXPECT_EQ(PageLabel().substr(0, 5), "1 of ");
-    EXPECT_EQ(ShownWord().substr(0, 1), "C");
-    std::string key = ShownWord();
-    key.erase(std::remove(key.begin(), key.end(), ' '), key.end());
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
-    EXPECT_EQ(sounds[1], key) << "the word spoken last is the word shown";
 
     // Exit waiting behind a letter: the lesson closes for good, and no word of a window that
     // has gone is spoken.

@@ -463,5 +463,99 @@ TEST_F(MatchingPairs, ClicksDuringATrysSoundsAndBoxNeitherJudgeAgainNorTurnFound
     EXPECT_EQ(PendingModalActions(), 0u);
 }
 
+TEST_F(MatchingPairs, ADoubleClickOnTheMenuButtonOpensTheGameAndTurnsNoCard)
+{
+    ScriptedRandom numbers(FirstDeal());
+    // At a point of the menu's button where card 9 of the game will lie.
+    auto& pairs = frmMAINMENU->btnpPAIRS;
+    const qby::test::ScreenRect button = qby::test::RectOnScreen(pairs);
+    const int x = 75;
+    const int y = 62;
+    qby::test::MouseMove(pairs, 5, 5);
+    qby::test::MouseMove(pairs, x, y);
+    qby::test::MouseDoubleClick(pairs, x, y);
+    qby::test::ProcessEvents();
+    ASSERT_TRUE(game().IsLoaded());
+    EXPECT_FALSE(frmMAINMENU->IsLoaded());
+    const qby::test::ScreenRect card = qby::test::RectOnScreen(game().picCARD(9));
+    ASSERT_GE(button.left + x, card.left);
+    ASSERT_LT(button.left + x, card.left + card.width);
+    ASSERT_GE(button.top + y, card.top);
+    ASSERT_LT(button.top + y, card.top + card.height);
+    ExpectAllFaceDown();
+    EXPECT_EQ(game().Clicks(), 0);
+    EXPECT_TRUE(TakeSounds().empty());
+}
+
+TEST_F(MatchingPairs, ADoubleClickOnABoxsOkClosesItAndTurnsNoCardBehindIt)
+{
+    ScriptedRandom numbers(FirstDeal());
+    OpenFromMenu(game());
+    OnNextModal([&](qby::Form& box) {
+        EXPECT_EQ(&box, &*frmMSGWRONG);
+        programtest::PlaceUnder(*mdiPROGMAIN, game().picCARD(5), frmMSGWRONG->btnpOK);
+        Click(frmMSGWRONG->btnpOK);
+    });
+    TurnCard(0);
+    TurnCard(1);  // Black Shoe and Apple
+    qby::test::MouseClickAgain();
+    qby::test::ProcessEvents();
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"CLICK", "CLICK", "LOOSE"}));
+    ExpectAllFaceDown();
+    EXPECT_EQ(game().Clicks(), 0);
+    EXPECT_EQ(PendingModalActions(), 0u);
+}
+
+// The second card of the pair 0 and 7 with one more click queued behind it, made before the
+// card's click has sounded (the window system had both clicks waiting): the game ignores its
+// cards, New and Close until the try's box has closed, so the pair is judged once, stays up and
+// the game goes on in the same deal.
+class MatchingPairsJudging : public MatchingPairs {
+protected:
+    void PairWithClickBehind(const std::function<qby::Control&()>& behind)
+    {
+        ScriptedRandom numbers(FirstDeal());
+        OpenFromMenu(game());
+        TurnCard(0);
+        TakeSounds();
+        std::vector<std::string> boxes;
+        OnNextModal([&](qby::Form& box) {
+            boxes.push_back(box.Name() + ":" + frmMSGCRECT->lblWordWas.Caption());
+            Click(frmMSGCRECT->btnpOK);
+        });
+        qby::test::QueueInput([&] { TurnCard(7); });
+        QueueClick(behind());
+        qby::test::ProcessEvents();
+        EXPECT_EQ(boxes, std::vector<std::string>{"frmMSGCRECT:You have found BlackShoe"});
+        EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"CLICK", "WIN", "BLACKSHOE"}));
+        ASSERT_TRUE(game().IsLoaded());
+        EXPECT_TRUE(qby::test::IsShownOnScreen(game()));
+        EXPECT_EQ(numbers.Overrun(), 0u) << "no new deal";
+        ExpectFound(0);
+        ExpectFound(7);
+        for (int down : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+            EXPECT_FALSE(game().imgMATCH(down).Visible()) << "card " << down;
+            EXPECT_TRUE(game().picCARD(down).Enabled()) << "card " << down;
+        }
+        EXPECT_EQ(game().Clicks(), 0);
+        EXPECT_EQ(game().PairsFound(), 1);
+    }
+};
+
+TEST_F(MatchingPairsJudging, ACardQueuedBehindTheSecondCardIsIgnored)
+{
+    PairWithClickBehind([this]() -> qby::Control& { return game().picCARD(4); });
+}
+
+TEST_F(MatchingPairsJudging, NewQueuedBehindTheSecondCardIsIgnored)
+{
+    PairWithClickBehind([this]() -> qby::Control& { return game().btnpNEW; });
+}
+
+TEST_F(MatchingPairsJudging, CloseQueuedBehindTheSecondCardIsIgnored)
+{
+    PairWithClickBehind([this]() -> qby::Control& { return game().btnpEXIT; });
+}
+
 }  // namespace
 }  // namespace gamestest

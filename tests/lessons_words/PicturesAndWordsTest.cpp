@@ -214,6 +214,59 @@ TEST_F(PicturesAndWords, ClicksDuringABoxsSoundGiveOneBoxPerWordAndSkipNoWord)
     EXPECT_TRUE(AllLettersEnabled());
 }
 
+// The try's last letter with one more click queued behind it, made before the letter's handler
+// has played a sound (the window system had both clicks waiting): the game ignores its letters,
+// New and Close until the try's box has closed, so the box names the word played, one box comes
+// per word, the next word (Yacht) comes once and the game stays open.
+class PicturesAndWordsJudging : public PicturesAndWords {
+protected:
+    void LastLetterWithClickBehind(char last, const std::function<qby::Control&()>& behind)
+    {
+        AnswerBoxes();
+        QueueWord("Yacht");
+        QueueClick(Letter(last));
+        QueueClick(behind());
+        qby::test::ProcessEvents();
+        ASSERT_TRUE(Game().IsLoaded());
+        EXPECT_TRUE(qby::test::IsShownOnScreen(Game()));
+        EXPECT_FALSE(frmMAINMENU->IsLoaded());
+        EXPECT_EQ(strCurrentWord, "Yacht") << "the next word comes once";
+        EXPECT_EQ(Hidden(), "*****");
+        EXPECT_TRUE(AllLettersEnabled());
+        EXPECT_EQ(UncoveredTenths(), 0);
+    }
+    void OpenIceWithNineWrongLetters()
+    {
+        OpenWithWord("Ice");
+        for (char letter : {'B', 'D', 'F', 'G', 'H', 'J', 'K', 'M', 'N'}) ClickLetter(letter);
+        TakeSounds();
+    }
+};
+
+TEST_F(PicturesAndWordsJudging, ALetterQueuedBehindTheSolvingLetterIsIgnored)
+{
+    OpenWithWord("Ice");
+    ClickLetter('I');
+    ClickLetter('C');
+    TakeSounds();
+    LastLetterWithClickBehind('E', []() -> qby::Control& { return Letter('Z'); });
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"WIN", "up:frmMSGCRECT", "text:The word was Ice", "ICE"}));
+}
+
+TEST_F(PicturesAndWordsJudging, NewQueuedBehindTheLosingLetterIsIgnored)
+{
+    OpenIceWithNineWrongLetters();
+    LastLetterWithClickBehind('L', []() -> qby::Control& { return Game().btnpNEW; });
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"LOOSE", "up:frmMSGWRONG", "text:The word was Ice"}));
+}
+
+TEST_F(PicturesAndWordsJudging, CloseQueuedBehindTheLosingLetterIsIgnored)
+{
+    OpenIceWithNineWrongLetters();
+    LastLetterWithClickBehind('L', []() -> qby::Control& { return Game().btnpEXIT; });
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"LOOSE", "up:frmMSGWRONG", "text:The word was Ice"}));
+}
+
 TEST_F(PicturesAndWords, DrawnLinesComeBackOnlyOnceEveryLineHasComeUp)
 {
     ReplaceTable("US_PICANDWORDS", {"Cat", "Dog", "Fish"});

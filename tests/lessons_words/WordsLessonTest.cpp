@@ -208,6 +208,67 @@ TEST_F(WordsLesson, ClicksDuringTheRightAnswersSoundGiveOneBoxAndOneStepOfTheRun
     EXPECT_EQ(RunTip(), "1/10");
 }
 
+TEST_F(WordsLesson, OkPressedWhileTheFoundWordIsSpokenClosesTheBoxRightAfterTheWord)
+{
+    OpenAnimalsAskingDolphin();
+    bool waited = false;
+    bool closed = false;
+    qby::test::OnModalShown([&](qby::Form& box) {
+        qby::test::OnModalShown(nullptr);
+        ASSERT_EQ(&box, &*frmMSGCRECT);
+        WhileSoundPlays(1, [] { QueueClick(frmMSGCRECT->btnpOK); });
+        qby::TestClock::Advance(200);
+        waited = box.IsLoaded();
+        qby::test::ProcessEvents();  // the box's loop takes the OK made during the word
+        closed = !box.IsLoaded();
+        if (box.IsLoaded()) box.Unload();
+    });
+    ClickRight();
+    EXPECT_TRUE(waited) << "the OK waits until the word's timer step has ended";
+    EXPECT_TRUE(closed) << "one press of OK closes the box";
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"WIN", "DOLPHIN"}));
+    EXPECT_EQ(RunTip(), "1/10");
+    EXPECT_NE(Asked(), "Dolphin");
+}
+
+// A right answer with one more click queued behind it, made before the answer's handler has
+// played its first sound (the window system had both clicks waiting): the lesson ignores its
+// answer, Next and Close buttons until the try's box has closed, so the box names the word
+// asked, the word spoken agrees, the run goes up once and the lesson stays open.
+class WordsLessonJudging : public WordsLesson {
+protected:
+    void RightAnswerWithClickBehind(const std::function<qby::Control&()>& behind)
+    {
+        OpenAnimalsAskingDolphin();
+        AnswerBoxes();
+        QueueClick(Lesson().btnpPICWORD1(3));
+        QueueClick(behind());
+        qby::test::ProcessEvents();
+        EXPECT_EQ(TakeLog(), (std::vector<std::string>{"WIN", "up:frmMSGCRECT", "text:You found Dolphin", "DOLPHIN"}));
+        EXPECT_EQ(RunTip(), "1/10");
+        ASSERT_TRUE(Lesson().IsLoaded());
+        EXPECT_TRUE(qby::test::IsShownOnScreen(Lesson()));
+        EXPECT_FALSE(frmLESSWRDM->IsLoaded());
+        EXPECT_NE(Asked(), "Dolphin");
+        EXPECT_EQ(TimesOnButtons(Asked()), 1);
+    }
+};
+
+TEST_F(WordsLessonJudging, AnAnswerQueuedBehindTheRightAnswerIsIgnored)
+{
+    RightAnswerWithClickBehind([]() -> qby::Control& { return Lesson().btnpPICWORD1(3); });
+}
+
+TEST_F(WordsLessonJudging, NextQueuedBehindTheRightAnswerIsIgnored)
+{
+    RightAnswerWithClickBehind([]() -> qby::Control& { return Lesson().btnpNEXT; });
+}
+
+TEST_F(WordsLessonJudging, CloseQueuedBehindTheRightAnswerIsIgnored)
+{
+    RightAnswerWithClickBehind([]() -> qby::Control& { return Lesson().btnpEXIT; });
+}
+
 TEST_F(WordsLesson, TenthRightAnswerInARowEarnsTheWellDoneBoxAndRestartsTheRun)
 {
     StartWithNoRun();

@@ -113,6 +113,28 @@ TEST_F(WordsMenu, RightButtonChoosesTooAndKoreanHelpKeepsTheEnglishTag)
     EXPECT_EQ(lngItemCount, 23);
 }
 
+TEST_F(WordsMenu, ADoubleClickOnASubjectOpensTheLessonAndAnswersNoWord)
+{
+    OpenMenu();
+    // Animals, at a point where the lesson's second word button will lie.
+    const qby::test::ScreenRect subject = qby::test::RectOnScreen(Menu().btnpPICWORD1(0));
+    const int x = 69;
+    const int y = 13;
+    Hover(0);
+    qby::test::MouseDoubleClick(Menu().btnpPICWORD1(0), x, y);
+    qby::test::ProcessEvents();
+    ASSERT_TRUE(frmLESSWRDS->IsLoaded());
+    EXPECT_FALSE(Menu().IsLoaded());
+    EXPECT_EQ(frmLESSWRDS->lblWORDS(0).Caption(), "Words - Animals");
+    const qby::test::ScreenRect word = qby::test::RectOnScreen(frmLESSWRDS->btnpPICWORD1(1));
+    ASSERT_GE(subject.left + x, word.left);
+    ASSERT_LT(subject.left + x, word.left + word.width);
+    ASSERT_GE(subject.top + y, word.top);
+    ASSERT_LT(subject.top + y, word.top + word.height);
+    // An answer would have come with its box (a modal window no step waits for) and its sound.
+    EXPECT_TRUE(TakeSounds().empty());
+}
+
 TEST_F(WordsMenu, ExitAndClosingGoBackToTheMainMenu)
 {
     OpenMenu();

@@ -4,8 +4,11 @@
 
 #include "core/modGLOBALS.h"
 #include "platform/forms/Testing.h"
+#include "platform/forms/Runtime.h"
 #include "shell/frmLANGUAGE.h"
 #include "shell/frmMAINMENU.h"
+#include "shell/mdiPROGMAIN.h"
+#include "support/ProgramSupport.h"
 
 namespace shelltest {
 namespace {
@@ -172,6 +175,45 @@ TEST_F(LanguageDialog, WithoutLangtextTheTextsReadZeroAndOkStillStores)
     });
     EXPECT_EQ(StoredSetting("HELP"), "KOREAN");
     EXPECT_EQ(frmMAINMENU->btnpABOUT.CAPTION(), "0");
+}
+
+// A double click on Close or OK, with the menu button beneath it that its second press would
+// hit once the dialog has gone: the second press is ignored, the dialog closes once and the
+// program goes on.
+TEST_F(LanguageDialog, ADoubleClickOnCloseNeverReachesTheExitButtonBeneath)
+{
+    Start();
+    OpenFromMenu([&](frmLANGUAGE_Form& d) {
+        programtest::PlaceUnder(*mdiPROGMAIN, frmMAINMENU->btnpCLOSEPROGRAM, d.btnpCANCEL);
+        Click(d.btnpKOREAN);
+        Click(d.btnpCANCEL);
+    });
+    qby::test::MouseClickAgain();
+    qby::test::ProcessEvents();
+    EXPECT_FALSE(qby::IsEnding());
+    ASSERT_TRUE(mdiPROGMAIN->IsLoaded());
+    EXPECT_TRUE(qby::test::IsShownOnScreen(*frmMAINMENU));
+    EXPECT_EQ(strHelpLanguage, "ENGLISH");
+    // A click of its own, after the double-click time, acts as ever.
+    Click(frmMAINMENU->btnpCLOSEPROGRAM);
+    EXPECT_TRUE(qby::IsEnding());
+}
+
+TEST_F(LanguageDialog, ADoubleClickOnOkNeverOpensTheDialogAgain)
+{
+    Start();
+    OpenFromMenu([&](frmLANGUAGE_Form& d) {
+        programtest::PlaceUnder(*mdiPROGMAIN, frmMAINMENU->btnpLANGUAGE, d.btnpOK);
+        Click(d.btnpKOREAN);
+        Click(d.btnpOK);
+    });
+    // The dialog again would be a modal window no step waits for, and fail the test.
+    qby::test::MouseClickAgain();
+    qby::test::ProcessEvents();
+    EXPECT_FALSE(frmLANGUAGE->IsLoaded());
+    EXPECT_EQ(StoredSetting("HELP"), "KOREAN");
+    EXPECT_TRUE(qby::test::IsShownOnScreen(*frmMAINMENU));
+    EXPECT_EQ(frmMAINMENU->btnpABOUT.CAPTION(), "프로그램 정보");
 }
 
 }  // namespace

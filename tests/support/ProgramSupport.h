@@ -8,6 +8,7 @@
 #include "core/modLIBTEXT.h"
 #include "core/modVERSIONINFO.h"
 #include "platform/com/EntryPoints.h"
+#include "platform/forms/Runtime.h"
 #include "platform/forms/Testing.h"
 
 #include <dlfcn.h>
@@ -58,6 +59,18 @@ inline void FailOnUnexpectedModal()
         ADD_FAILURE() << "unexpected modal window " << box.Name();
         box.Unload();
     });
+}
+
+// Moves `window` (the main window, say) so that the middle of `beneath`, one of its controls,
+// lies under the middle of `above`, a control of a window on top: a click on `above` then has
+// `beneath` under the pointer once `above` has gone.
+inline void PlaceUnder(qby::Form& window, qby::Control& beneath, qby::Control& above)
+{
+    const qby::test::ScreenRect from = qby::test::RectOnScreen(beneath);
+    const qby::test::ScreenRect to = qby::test::RectOnScreen(above);
+    const double dx = (to.left + to.width / 2) - (from.left + from.width / 2);
+    const double dy = (to.top + to.height / 2) - (from.top + from.height / 2);
+    window.Move(window.Left() + dx * qby::Screen.TwipsPerPixelX(), window.Top() + dy * qby::Screen.TwipsPerPixelY());
 }
 
 }  // namespace programtest
