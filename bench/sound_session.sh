@@ -5,7 +5,7 @@
 # Needs: $build (the build folder). Sets: $work, $pulse_pid, $DISPLAY, $PULSE_SERVER.
 
 for tool in Xvfb pulseaudio pactl xdotool; do
-    command -v "$tool" > /dev/null || { echo "$tool is not installed (scripts/debian-packages.txt lists it)"; exit 1; }
+    command -v "$tool" > /dev/null || { echo "$tool is not installed (scripts/debian-packages-tests.txt lists it)"; exit 1; }
 done
 for file in quillby regsvr sound_probe bare_sound langtext/liblangtext.so sizeguard/libsizeguard.so; do
     [ -e "$build/$file" ] || { echo "$build/$file is missing: build the benchmarks"; exit 1; }

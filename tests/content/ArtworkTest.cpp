@@ -304,7 +304,7 @@ TEST(Artwork, IconHoldsThreeSizesInTwoColourDepths)
                                                   {32, 32}, {16, 8},  {16, 32}};
     EXPECT_EQ(found, wanted);
 
-    const std::string png = load("desktop/quillby.png");
+    const std::string png = load("desktop/icons/256x256/quillby.png");
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.compare(1, 3, "PNG"), 0);
     EXPECT_EQ(png.compare(12, 4, "IHDR"), 0);

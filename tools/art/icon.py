@@ -2,12 +2,17 @@
 """The program's icon: a quill writing a letter on a round sky-blue tile.
 
 resources/ICON/QUILLBY.ico holds 48, 32 and 16 pixel images, each in 256 colours and in 32-bit
-colour; resources/desktop/quillby.png is the 256 pixel picture for the desktop entry (not
-embedded in the program)."""
+colour. resources/desktop/icons/ holds the desktop's icon theme pictures (not embedded in the
+program): NxN/quillby.png at every size of DESKTOP_SIZES, and scalable/quillby.svg, the drawing
+with its letter turned into outlines so that it looks the same without the font."""
 
+import subprocess
 import sys
 
 from artlib import out_path, render_svg, svg_doc, write_ico, contact_sheet
+
+# The sizes of the icon theme's fixed-size folders.
+DESKTOP_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
 
 
 def icon_svg(size, detail):
@@ -22,7 +27,7 @@ def icon_svg(size, detail):
     body = '<g transform="scale(%g)">' % (size / 256.0)
     body += ('<rect x="8" y="8" width="240" height="240" rx="56" fill="url(#tile)" '
              'stroke="#2F5FA0" stroke-width="%g"/>' % (6 if detail else 12))
-    body += '<ellipse cx="128" cy="44" rx="86" ry="22" fill="#FFFFFF" opacity="0.25"/>'
+    body += '<ellipse cx="128" cy="44" rx="86" ry="22" fill="#FFFFFF" fill-opacity="0.25"/>'
     # The letter, bottom left.
     letter = ('<text x="20" y="212" font-family="Comic Neue" font-weight="bold" font-size="140" '
               '%s>A</text>')
@@ -50,14 +55,27 @@ def icon_svg(size, detail):
     return svg_doc(size, size, body + "</g>", defs)
 
 
+def write_scalable(path):
+    """The 256-unit drawing as SVG with no text element: rsvg-convert's SVG output (cairo)
+    writes the letter's glyphs as paths."""
+    result = subprocess.run(["rsvg-convert", "-f", "svg"], input=icon_svg(256, True).encode("utf-8"),
+                            capture_output=True, check=True)
+    if b"<text" in result.stdout:
+        raise RuntimeError("the scalable icon still holds text")
+    with open(path, "wb") as output:
+        output.write(result.stdout)
+
+
 def main(sheet_dir=None):
-    images = {size: render_svg(icon_svg(size, size >= 32), size, size) for size in (48, 32, 16)}
+    images = {size: render_svg(icon_svg(size, size >= 32), size, size) for size in DESKTOP_SIZES}
     write_ico(out_path("ICON", "QUILLBY.ico"), [images[48], images[32], images[16]])
-    big = render_svg(icon_svg(256, True), 256, 256)
-    big.save(out_path("desktop", "quillby.png"), optimize=True)
+    for size in DESKTOP_SIZES:
+        images[size].save(out_path("desktop", "icons", "%dx%d" % (size, size), "quillby.png"),
+                          optimize=True)
+    write_scalable(out_path("desktop", "icons", "scalable", "quillby.svg"))
     if sheet_dir:
-        contact_sheet([big, images[48], images[32], images[16]], sheet_dir + "/icon.png",
-                      scale=1, columns=4, background="#E0E0E0")
+        contact_sheet([images[size] for size in reversed(DESKTOP_SIZES)], sheet_dir + "/icon.png",
+                      scale=1, columns=len(DESKTOP_SIZES), background="#E0E0E0")
         contact_sheet([images[48], images[32], images[16]], sheet_dir + "/icon_zoom.png",
                       scale=5, columns=3, background="#E0E0E0")
 
