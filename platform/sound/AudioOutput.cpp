@@ -233,17 +233,7 @@ bool AudioOutput::RunCall(Lock& lock, std::function<void()> work, std::function<
         ++callsEnded_;  // no thread to be had: nothing was called
         return false;
     }
-    while (wait && callsEnded_ < call) {
-        if (NowLocked() >= deadline) {
-            callGivenUp_ = true;
-            return false;
-        }
-        if (testClock_)
-            changed_.wait(lock);
-        else
-            changed_.wait_until(lock, deadline);
-    }
-    return true;
+    return !wait || WaitOrGiveUpLocked(lock, [&] { return callsEnded_ >= call; }, deadline);
 }
 
 void AudioOutput::RunCallHere(Lock& lock, const std::function<void()>& work)
@@ -258,15 +248,21 @@ void AudioOutput::RunCallHere(Lock& lock, const std::function<void()>& work)
 
 bool AudioOutput::WaitForNoCallLocked(Lock& lock, Clock::time_point deadline)
 {
-    while (callsEnded_ != callsStarted_) {
-        if (callGivenUp_)
-            return false;  // an earlier sound gave up on this call: so does this one, at once
+    // An earlier sound gave up on the call under way: so does this one, at once.
+    if (callsEnded_ != callsStarted_ && callGivenUp_)
+        return false;
+    return WaitOrGiveUpLocked(lock, [this] { return callsEnded_ == callsStarted_; }, deadline);
+}
+
+bool AudioOutput::WaitOrGiveUpLocked(Lock& lock, const std::function<bool()>& done, Clock::time_point deadline)
+{
+    while (!done()) {
         if (NowLocked() >= deadline) {
             callGivenUp_ = true;
             return false;
         }
         if (testClock_)
-            changed_.wait(lock);
+            changed_.wait(lock);  // woken by the end of the call or by the test clock moving on
         else
             changed_.wait_until(lock, deadline);
     }

@@ -88,6 +88,9 @@ private:
     // been given up on already.
     bool WaitForNoCallLocked(Lock& lock, Clock::time_point deadline);
     void WaitForNoCallLocked(Lock& lock);
+    // Waits until `done`, at most until `deadline` on the clock in use: false when that passed,
+    // and the call under way is then given up on.
+    bool WaitOrGiveUpLocked(Lock& lock, const std::function<bool()>& done, Clock::time_point deadline);
     // The open device taken out of use: its backend, for the caller to close or release outside
     // the lock.
     const QbySoundBackend* TakeDeviceLocked();
