@@ -5,11 +5,28 @@
 #include "platform/forms/Runtime.h"
 #include "shell/modPROGMAIN.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display there is no window to show: the program says so in one line and ends.
+[[noreturn]] void NoDisplay()
+{
+    std::fputs("Quillby needs a graphical display (X11 or Wayland) and could not reach one; "
+               "start it from a desktop session.\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     qby::PrepareProcessEnvironment();
     PrefetchStartLibraries();
-    qby::RuntimeStart(argc, argv);
+    qby::RuntimeStart(argc, argv, NoDisplay);
     VersionInformationLoad();
     Main();
     qby::RunMessageLoop();

@@ -17,9 +17,14 @@ LONG WriteClassString(std::string_view subKey, std::string_view valueName, std::
 
 std::optional<std::string> ReadClassString(std::string_view subKey, std::string_view valueName)
 {
+    return ReadRegistryString(HKEY_CLASSES_ROOT, subKey, valueName);
+}
+
+std::optional<std::string> ReadRegistryString(HKEY root, std::string_view subKey, std::string_view valueName)
+{
     std::string keyPath(subKey), name(valueName);
     HKEY key = 0;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+    if (RegOpenKeyExA(root, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
         return std::nullopt;
     }
     std::vector<BYTE> buffer(1024);

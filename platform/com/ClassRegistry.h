@@ -12,3 +12,5 @@
 LONG WriteClassString(std::string_view subKey, std::string_view valueName, std::string_view value);
 // The string value, or nothing when the key or value is missing or not a string.
 std::optional<std::string> ReadClassString(std::string_view subKey, std::string_view valueName);
+// The same below any root key: HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE read one file alone.
+std::optional<std::string> ReadRegistryString(HKEY root, std::string_view subKey, std::string_view valueName);

@@ -5,17 +5,19 @@
 #include "platform/com/EntryPoints.h"
 
 #include "platform/forms/BackgroundWork.h"
+#include "platform/registry/FileTrust.h"
 
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace {
 
 // Libraries stay loaded for the whole run: objects and factories they made may live that long.
 struct LoadedLibraries {
     std::mutex lock;
-    std::map<std::string, void*> byPath;
+    std::map<std::string, void*> byPath;  // by the path a registration names
 };
 
 LoadedLibraries& Libraries()
@@ -24,15 +26,45 @@ LoadedLibraries& Libraries()
     return *libraries;
 }
 
-void* LoadLibraryOnce(const std::string& path)
+// The library a registration names, loaded once: only an absolute path (a bare name would be
+// searched for along the library path) to a regular file that passes the trust checks, loaded
+// from where it really lies. Null, and why in `failure`, when it cannot be used.
+void* LoadRegisteredLibrary(const std::string& path, HRESULT* failure)
 {
     LoadedLibraries& libraries = Libraries();
     std::lock_guard guard(libraries.lock);
     auto found = libraries.byPath.find(path);
     if (found != libraries.byPath.end()) return found->second;
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    *failure = CO_E_DLLNOTFOUND;
+    if (path.empty() || path.front() != '/') return nullptr;
+    const qby::registry::TrustedFile file = qby::registry::TrustedFile::open(path, true);
+    if (file.trust() == qby::registry::Trust::Untrusted) *failure = REGDB_E_CLASSNOTREG;
+    if (file.trust() != qby::registry::Trust::Trusted) return nullptr;
+    void* handle = dlopen(file.location().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle) libraries.byPath.emplace(path, handle);
     return handle;
+}
+
+// The library of class `clsid`: the user's registration first, then the machine-wide one. A
+// registration whose library is missing, not a regular file, not trusted or not loadable stands
+// as no registration, so that the other one is tried; `failure` tells why the first one tried
+// failed when neither serves.
+void* LoadClassLibrary(const CLSID& clsid, HRESULT* failure)
+{
+    *failure = REGDB_E_CLASSNOTREG;
+    const std::string key = "SOFTWARE\\Classes\\CLSID\\" + GuidToString(clsid) + "\\InprocServer32";
+    bool tried = false;
+    std::optional<std::string> previous;
+    for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+        std::optional<std::string> path = ReadRegistryString(root, key, "");
+        if (!path || path->empty() || path == previous) continue;
+        previous = path;
+        HRESULT why = S_OK;
+        if (void* library = LoadRegisteredLibrary(*path, &why)) return library;
+        if (!tried) *failure = why;
+        tried = true;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -41,9 +73,8 @@ void PrefetchClassLibrary(const CLSID& clsid)
 {
     // In a forked child (no workers) the library is simply loaded when the class is created.
     qby::detail::RunInBackground([clsid] {
-        std::string path;
-        if (SUCCEEDED(ClassLibraryPath(clsid, &path)) && !path.empty() && path.front() == '/')
-            LoadLibraryOnce(path);
+        HRESULT ignored = S_OK;
+        LoadClassLibrary(clsid, &ignored);
     });
 }
 
@@ -60,13 +91,9 @@ HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object)
 {
     if (!object) return E_POINTER;
     *object = nullptr;
-    std::string path;
-    HRESULT status = ClassLibraryPath(clsid, &path);
-    if (FAILED(status)) return status;
-    // Only absolute paths: a bare name would be searched for along the library path.
-    if (path.front() != '/') return CO_E_DLLNOTFOUND;
-    void* library = LoadLibraryOnce(path);
-    if (!library) return CO_E_DLLNOTFOUND;
+    HRESULT failure = S_OK;
+    void* library = LoadClassLibrary(clsid, &failure);
+    if (!library) return failure;
     auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(library, "DllGetClassObject"));
     if (!getClassObject) return CO_E_ERRORINDLL;
     return getClassObject(clsid, iid, object);

@@ -2,6 +2,7 @@
 // the message loop, End, the Screen object and the freeing of unloaded windows.
 #include "platform/forms/Runtime.h"
 #include "platform/forms/BackgroundWork.h"
+#include "platform/forms/DisplayStart.h"
 #include "platform/forms/FormLifecycle.h"
 #include "platform/forms/FormLive.h"
 #include "platform/forms/Impl.h"
@@ -443,12 +444,15 @@ std::uint32_t ColorToRgb(OLE_COLOR color)
 void PrepareProcessEnvironment()
 {
     detail::DisableHopelessSessionBusLaunch("/usr/bin/dbus-launch");
+    detail::PreferWaylandWithoutX();
 }
 
-void RuntimeStart(int& argc, char** argv)
+void RuntimeStart(int& argc, char** argv, NoDisplayHandler noDisplay)
 {
-    if (QCoreApplication::instance() == nullptr)
-        detail::StartFontConfigurationLoad();
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    detail::StartFontConfigurationLoad();
+    const detail::StartupMessages messages(noDisplay);
     detail::EnsureApplication(argc > 0 && argv != nullptr ? argv[0] : nullptr);
 }
 

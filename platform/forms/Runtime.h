@@ -11,15 +11,20 @@
 namespace qby {
 
 // The first call of the program, while it has one thread: settles what the environment tells the
-// libraries that start later (that no session bus can be launched here, when none can).
+// libraries that start later (that no session bus can be launched here, when none can; that the
+// toolkit is to use Wayland where no X display is named and a Wayland one is).
 void PrepareProcessEnvironment();
+// Called in place of the toolkit's abort when the application object cannot start because no
+// display can be reached (none named, or the one named does not answer); it must end the
+// process. The toolkit's own messages about it are not shown.
+using NoDisplayHandler = void (*)();
 // Creates the application object once (later calls do nothing) and installs the font
 // substitutions (Comic Sans MS, Tahoma, MS Sans Serif and Korean text onto the fonts present).
 // Only the program's name, argv[0], is handed to the toolkit: the program reads no command line,
 // so options such as -platform or -qwindowtitle are ignored, while the toolkit's environment
 // variables still apply. Forms also create it on first use when nobody has, so tests may simply
 // use forms.
-void RuntimeStart(int& argc, char** argv);
+void RuntimeStart(int& argc, char** argv, NoDisplayHandler noDisplay = nullptr);
 // Unloads every loaded form without running its handlers and ends the application object.
 void RuntimeStop();
 

@@ -162,6 +162,10 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, char*, DWORD options, 
             return ERROR_INVALID_PARAMETER;
         }
         OpenKey target{parent->root, joinPath(parent->path, *path), effectiveAccess(access)};
+        // A key deeper than a file may hold is refused as a name that is not valid.
+        if (!isValidKeyPath(writePlace(target).path)) {
+            return ERROR_INVALID_PARAMETER;
+        }
         KeyLookup lookup = lookUpKey(target);
         if (lookup.error != ERROR_SUCCESS) {
             return lookup.error;
@@ -229,6 +233,9 @@ LONG RegSetValueExA(HKEY key, const char* valueName, DWORD, DWORD type, const BY
             if (stored == nullptr) {
                 tree.create(place.path);
                 stored = tree.find(place.path);
+            }
+            if (stored == nullptr) {
+                return {ERROR_INVALID_PARAMETER, false};
             }
             return {ERROR_SUCCESS, setValue(*stored, value)};
         });

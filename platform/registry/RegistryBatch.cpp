@@ -40,6 +40,9 @@ LONG RegistryBatch::Commit() const
             if (place.store == nullptr) {
                 return ERROR_CANTWRITE;
             }
+            if (!isValidKeyPath(place.path)) {
+                return ERROR_INVALID_PARAMETER;
+            }
             store = place.store;
             Value value{step.valueName, REG_SZ, std::vector<BYTE>(step.text.begin(), step.text.end())};
             value.data.push_back(0);

@@ -1,5 +1,7 @@
 #include "platform/registry/RegistryFiles.h"
 
+#include "platform/registry/FileTrust.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -142,21 +144,25 @@ std::vector<std::pair<CopyOrder, std::string>> keptCopies(const std::string& pat
 FileRead readRegularFile(const std::string& path, std::size_t maxBytes)
 {
     FileRead result;
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        result.error = errno;
-        result.status = statusOfOpenError(result.error);
+    TrustedFile file = TrustedFile::open(path, false);
+    switch (file.trust()) {
+    case Trust::Trusted:
+        break;
+    case Trust::Missing:
+        result.status = FileStatus::Missing;
+        return result;
+    case Trust::NotRegular:
+    case Trust::Untrusted:
+        result.status = FileStatus::Refused;
+        return result;
+    case Trust::Failed:
+        result.error = file.error();
         return result;
     }
+    const int descriptor = file.descriptor();
     struct stat info {};
     if (::fstat(descriptor, &info) != 0) {
         result.error = errno;
-        ::close(descriptor);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.status = FileStatus::Refused;
-        ::close(descriptor);
         return result;
     }
     result.bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes));
@@ -179,7 +185,6 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes)
         }
         result.bytes.append(buffer, static_cast<std::size_t>(got));
     }
-    ::close(descriptor);
     return result;
 }
 

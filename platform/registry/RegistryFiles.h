@@ -13,7 +13,7 @@ namespace qby::registry {
 enum class FileStatus {
     Ok,
     Missing,  // no file at the path
-    Refused,  // a symbolic link or something other than a regular file stands at the path
+    Refused,  // a symbolic link, something other than a regular file, or a file not trusted
     Busy,     // another process held the lock for longer than the wait
     Failed,   // any other error; see the errno kept beside it
 };
@@ -24,7 +24,8 @@ struct FileRead {
     std::string bytes;
 };
 
-// Reads a regular file, never through a symbolic link and never blocking on a FIFO. At most
+// Reads a regular file that passes the checks of FileTrust.h, never through a symbolic link at
+// the file and never blocking on a FIFO; anything else at the path is Refused. At most
 // `maxBytes` bytes are read; a larger file answers its first maxBytes bytes.
 FileRead readRegularFile(const std::string& path, std::size_t maxBytes);
 

@@ -12,6 +12,10 @@
 //
 //   ; end 312 5d1f0a3c
 //
+// A key is written as a section when it has values or no subkeys; a key without values above
+// others is made again by their sections, as when a section names a path whose levels above it
+// have no section of their own.
+//
 // Quoted texts escape only \ and " (as \\ and \"); their bytes pass through unchanged, so UTF-8
 // stays UTF-8. A REG_SZ value is written quoted when it is one NUL-terminated text of printable
 // bytes; any other value is written as bytes: dword: for a 4-byte REG_DWORD, hex: for REG_BINARY,
@@ -27,10 +31,14 @@
 // Anything else that does not parse is damaged; the parser answers damaged or a tree for any
 // input, and never reads past the text it is given.
 //
+// A section whose path is deeper than kMaxKeyDepth levels below its root, or has a level longer
+// than kMaxKeyNameBytes, does not parse.
+//
 // Salvage. What can still be read of a damaged file: every key and value whose lines parse,
 // whatever its end line says. A line that does not parse is passed over, and so are the values
-// under a key line that does not parse; a last line without its newline is dropped. A file
-// whose every line parses (one edited by hand that kept its now stale end line) salvages whole.
+// under a key line that does not parse; a last line without its newline is dropped, and so is
+// everything past the first kSalvagedBytes. A file within that size whose every line parses
+// (one edited by hand that kept its now stale end line) salvages whole.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +53,12 @@ inline constexpr std::string_view kFileHeader = "Quillby Registry File 1";
 inline constexpr std::string_view kCheckedMarker =
     "; This file is checked against its last line. To edit it by hand, delete this line and the last line.";
 inline constexpr std::string_view kEndLinePrefix = "; end";
-// Larger files are not read (and not written); a registry of settings is a few kilobytes.
-inline constexpr std::size_t kMaxFileBytes = 32u << 20;
+// Larger files are not read (and not written); a registry of settings is a few kilobytes. Within
+// this size any file reads and saves in a fraction of a second, whatever its shape.
+inline constexpr std::size_t kMaxFileBytes = 1u << 20;
+// The salvage of a damaged file reads no more than its first kSalvagedBytes: what it keeps is
+// then written back within half the size limit, and the settings saved after it still fit.
+inline constexpr std::size_t kSalvagedBytes = kMaxFileBytes / 2;
 
 struct ParsedText {
     bool ok = false;
@@ -55,7 +67,7 @@ struct ParsedText {
 };
 
 ParsedText parseRegistryText(std::string_view text);
-// Never fails; of a text that parses, the same tree as parseRegistryText.
+// Never fails; of a text within kSalvagedBytes that parses, the same tree as parseRegistryText.
 Tree salvageRegistryText(std::string_view text);
 std::string writeRegistryText(const Tree& tree);
 

@@ -415,9 +415,7 @@ ParsedText parseRegistryText(std::string_view text)
 
 Tree salvageRegistryText(std::string_view text)
 {
-    if (text.size() > kMaxFileBytes) {
-        text = text.substr(0, kMaxFileBytes);
-    }
+    text = text.substr(0, kSalvagedBytes);
     // A last line without its newline may be cut anywhere, even to a shorter value that parses.
     std::size_t lastNewline = text.rfind('\n');
     text = lastNewline == std::string_view::npos ? std::string_view() : text.substr(0, lastNewline + 1);

@@ -125,9 +125,15 @@ std::string writeRegistryText(const Tree& tree)
     out += '\n';
     out += kCheckedMarker;
     out += "\n\n";
-    tree.forEach([&](const Key& key) {
+    // A key without values that has subkeys is left out: reading the sections below it makes it
+    // again. So no path is written more often than the sections it stands for, and the file
+    // grows with the names it holds, not with the square of how deep they lie.
+    tree.forEach([&](std::string_view path, const Key& key, std::size_t subkeys) {
+        if (key.values.empty() && subkeys > 0) {
+            return;
+        }
         out += '[';
-        out += key.path;
+        out += path;
         out += "]\n";
         for (const Value& value : key.values) {
             appendValue(out, value);

@@ -11,29 +11,21 @@ char foldChar(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The map key of a path: folded, with the separator turned into a byte below every byte a name
-// may hold, so that a key's children follow it directly ("A", "A\B", "A B").
-std::string sortKey(std::string_view path)
+// Calls `level` with each level of `path` in turn; stops when it answers false.
+template <typename Level>
+void forEachLevel(std::string_view path, Level&& level)
 {
-    std::string key = foldCase(path);
-    std::replace(key.begin(), key.end(), '\\', '\x01');
-    return key;
-}
-
-// The entry after the last key below `self` (children follow their parent directly).
-template <typename Iterator>
-Iterator endOfSubtree(Iterator self, Iterator end)
-{
-    const std::string& parentKey = self->first;
-    auto isBelow = [&](const std::string& candidate) {
-        return candidate.size() > parentKey.size() && candidate.compare(0, parentKey.size(), parentKey) == 0 &&
-               candidate[parentKey.size()] == '\x01';
-    };
-    auto last = std::next(self);
-    while (last != end && isBelow(last->first)) {
-        ++last;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find('\\', start);
+        if (!level(path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start))) {
+            return;
+        }
+        if (end == std::string_view::npos) {
+            return;
+        }
+        start = end + 1;
     }
-    return last;
 }
 
 }  // namespace
@@ -54,9 +46,10 @@ bool equalFolded(std::string_view a, std::string_view b)
 bool isValidKeyPath(std::string_view path)
 {
     std::size_t levelLength = 0;
+    std::size_t levels = 1;
     for (char c : path) {
         if (c == '\\') {
-            if (levelLength == 0) {
+            if (levelLength == 0 || ++levels > kMaxKeyDepth + 1) {
                 return false;
             }
             levelLength = 0;
@@ -121,61 +114,143 @@ bool removeValue(Key& key, std::string_view name)
     return true;
 }
 
+Tree::Tree() : nodes_(1) {}
+
+std::size_t Tree::findNode(std::string_view path) const
+{
+    if (path.empty()) {
+        return kNone;
+    }
+    std::size_t node = 0;
+    forEachLevel(path, [&](std::string_view name) {
+        const auto& children = nodes_[node].children;
+        auto found = children.find(foldCase(name));
+        node = found == children.end() ? kNone : found->second;
+        return node != kNone;
+    });
+    return node;
+}
+
 const Key* Tree::find(std::string_view path) const
 {
-    auto found = keys_.find(sortKey(path));
-    return found == keys_.end() ? nullptr : &found->second;
+    const std::size_t node = findNode(path);
+    return node == kNone ? nullptr : &nodes_[node].key;
 }
 
 Key* Tree::find(std::string_view path)
 {
-    auto found = keys_.find(sortKey(path));
-    return found == keys_.end() ? nullptr : &found->second;
+    const std::size_t node = findNode(path);
+    return node == kNone ? nullptr : &nodes_[node].key;
 }
 
 bool Tree::create(std::string_view path)
 {
-    if (path.empty()) {
+    if (!isValidKeyPath(path)) {
         return false;
     }
-    std::string spelled;  // the path so far, in the spelling already stored
+    std::size_t node = 0;
     bool created = false;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('\\', start);
-        if (end == std::string_view::npos) {
-            end = path.size();
-        }
-        std::string candidate = joinPath(spelled, path.substr(start, end - start));
-        auto [entry, inserted] = keys_.try_emplace(sortKey(candidate));
+    forEachLevel(path, [&](std::string_view name) {
+        auto [entry, inserted] = nodes_[node].children.try_emplace(foldCase(name), nodes_.size());
         if (inserted) {
-            entry->second.path = candidate;
+            nodes_.push_back(Node{Key{std::string(name), {}}, {}});
+            ++size_;
         }
         created = inserted;
-        spelled = entry->second.path;
-        start = end + 1;
-    }
+        node = entry->second;
+        return true;
+    });
     return created;
+}
+
+// Takes every key below `node` out of the tree (their nodes stay, unreachable).
+void Tree::unlinkBelow(std::size_t node)
+{
+    std::vector<std::size_t> pending{node};
+    while (!pending.empty()) {
+        auto& children = nodes_[pending.back()].children;
+        pending.pop_back();
+        for (const auto& child : children) {
+            pending.push_back(child.second);
+        }
+        size_ -= children.size();
+        children.clear();
+    }
 }
 
 bool Tree::removeTree(std::string_view path)
 {
-    auto self = keys_.find(sortKey(path));
-    if (self == keys_.end()) {
+    const std::size_t node = findNode(path);
+    if (node == kNone) {
         return false;
     }
-    keys_.erase(self, endOfSubtree(self, keys_.end()));
+    unlinkBelow(node);
+    // The key itself, from its parent's children.
+    const std::size_t lastSlash = path.rfind('\\');
+    const std::size_t parent = lastSlash == std::string_view::npos ? 0 : findNode(path.substr(0, lastSlash));
+    nodes_[parent].children.erase(foldCase(lastSlash == std::string_view::npos ? path : path.substr(lastSlash + 1)));
+    --size_;
     return true;
 }
 
 bool Tree::clear(std::string_view path)
 {
-    auto self = keys_.find(sortKey(path));
-    if (self == keys_.end()) {
+    const std::size_t node = findNode(path);
+    if (node == kNone) {
         return false;
     }
-    self->second.values.clear();
-    keys_.erase(std::next(self), endOfSubtree(self, keys_.end()));
+    nodes_[node].key.values.clear();
+    unlinkBelow(node);
+    return true;
+}
+
+void Tree::forEach(const Visit& visit) const
+{
+    // Depth first, with the path kept in one string that grows and shrinks along the way.
+    struct Step {
+        std::map<std::string, std::size_t>::const_iterator next, end;
+        std::size_t pathLength;
+    };
+    std::string path;
+    std::vector<Step> steps{{nodes_[0].children.begin(), nodes_[0].children.end(), 0}};
+    while (!steps.empty()) {
+        Step& step = steps.back();
+        if (step.next == step.end) {
+            steps.pop_back();
+            continue;
+        }
+        const Node& node = nodes_[(step.next++)->second];
+        path.resize(step.pathLength);
+        if (!path.empty()) {
+            path += '\\';
+        }
+        path += node.key.name;
+        visit(path, node.key, node.children.size());
+        steps.push_back({node.children.begin(), node.children.end(), path.size()});
+    }
+}
+
+bool Tree::operator==(const Tree& other) const
+{
+    if (size_ != other.size_) {
+        return false;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> pending{{0, 0}};
+    while (!pending.empty()) {
+        const auto [mine, theirs] = pending.back();
+        pending.pop_back();
+        const Node& a = nodes_[mine];
+        const Node& b = other.nodes_[theirs];
+        if (!(a.key == b.key) || a.children.size() != b.children.size()) {
+            return false;
+        }
+        for (auto i = a.children.begin(), j = b.children.begin(); i != a.children.end(); ++i, ++j) {
+            if (i->first != j->first) {
+                return false;
+            }
+            pending.emplace_back(i->second, j->second);
+        }
+    }
     return true;
 }
 

@@ -2,11 +2,14 @@
 //
 // Paths are full paths that begin with the root's name ("HKEY_CURRENT_USER\SOFTWARE\Orvane").
 // Key and value names compare without regard to ASCII case and keep the case they were first
-// written with. Plain C++ without the platform's other pieces, so the file parser can be fuzzed
-// on its own.
+// written with. The keys are held as a tree of levels, each level storing only its own name, so
+// a tree takes memory and time in proportion to the names written, however deep its keys lie.
+// Plain C++ without the platform's other pieces, so the file parser can be fuzzed on its own.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,8 +18,9 @@
 namespace qby::registry {
 
 inline constexpr std::size_t kMaxKeyNameBytes = 255;     // one level of a key path
+inline constexpr std::size_t kMaxKeyDepth = 512;         // levels of a key path below its root
 inline constexpr std::size_t kMaxValueNameBytes = 16383;
-inline constexpr std::size_t kMaxValueDataBytes = 1u << 20;
+inline constexpr std::size_t kMaxValueDataBytes = 256u << 10;  // its bytes fit a file as hex text
 
 struct Value {
     std::string name;  // "" is the key's default value
@@ -26,7 +30,7 @@ struct Value {
 };
 
 struct Key {
-    std::string path;           // the case each level was first written with
+    std::string name;           // this level's name, in the case it was first written with
     std::vector<Value> values;  // in the order they were first written
     bool operator==(const Key&) const = default;
 };
@@ -36,7 +40,8 @@ bool equalFolded(std::string_view a, std::string_view b);
 
 // A byte that may stand in a key or value name: printable ASCII or any byte of 0x80 and above.
 inline bool isNameByte(unsigned char c) { return c >= 0x20 && c != 0x7F; }
-// A key name: levels separated by '\', none empty, none longer than kMaxKeyNameBytes.
+// A key name: levels separated by '\', none empty, none longer than kMaxKeyNameBytes, and no
+// more than a root and kMaxKeyDepth levels below it.
 bool isValidKeyPath(std::string_view path);
 bool isValidValueName(std::string_view name);
 
@@ -51,31 +56,43 @@ bool removeValue(Key& key, std::string_view name);
 
 class Tree {
 public:
+    Tree();
+
     const Key* find(std::string_view path) const;
     Key* find(std::string_view path);
-    // Creates `path` and every missing level above it; answers true when `path` was new.
-    // A new level takes its name as written here below the spelling of the existing parent.
+    // Creates `path` and every missing level above it; answers true when `path` was new, false
+    // when it existed or is not a valid key path (nothing is created then). A new level takes
+    // its name as written here below the spelling of the existing parent.
     bool create(std::string_view path);
     // Removes `path` and everything below it; answers false when it did not exist.
     bool removeTree(std::string_view path);
     // Removes everything below `path` and its values, keeping the key itself.
     bool clear(std::string_view path);
-    bool empty() const { return keys_.empty(); }
-    std::size_t size() const { return keys_.size(); }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
 
-    // Parents come before their children, siblings in folded name order.
-    template <typename Visit>
-    void forEach(Visit&& visit) const
-    {
-        for (const auto& entry : keys_) {
-            visit(entry.second);
-        }
-    }
+    // Visits every key with its path as spelled and its number of subkeys: parents before
+    // their children, siblings in folded name order.
+    using Visit = std::function<void(std::string_view path, const Key& key, std::size_t subkeys)>;
+    void forEach(const Visit& visit) const;
 
-    bool operator==(const Tree&) const = default;
+    // The same keys, spelled the same, with the same values.
+    bool operator==(const Tree& other) const;
 
 private:
-    std::map<std::string, Key> keys_;  // by sortKey(path)
+    struct Node {
+        Key key;
+        std::map<std::string, std::size_t> children;  // node indices by folded name
+    };
+    // The node of `path`, or kNone.
+    std::size_t findNode(std::string_view path) const;
+    void unlinkBelow(std::size_t node);
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // nodes_[0] stands above the roots. Removed nodes stay unreachable until the tree is
+    // written and read again; a deque keeps the other keys where they are as it grows.
+    std::deque<Node> nodes_;
+    std::size_t size_ = 0;
 };
 
 }  // namespace qby::registry

@@ -33,8 +33,11 @@ using ShellLauncher = std::function<std::int32_t(const ShellRequest&)>;
 // an empty function puts xdg-open back. Returns the launcher that was in place.
 ShellLauncher SetShellLauncher(ShellLauncher launcher);
 
-// The default launcher: `xdg-open <file>` started in `directory` (when it exists), not waited for.
-// A target of the form "www.host/path" that names no file is opened as "http://www.host/path".
+// The default launcher: `xdg-open <file>`, not waited for. The opener is found along the
+// absolute folders of PATH alone (an empty or relative entry would name the working folder) and
+// started in the root folder, not in `directory`: nothing placed in the program's folder can
+// stand in for the opener or for what it opens. A target of the form "www.host/path" is opened
+// as "http://www.host/path".
 std::int32_t LaunchWithXdgOpen(const ShellRequest& request);
 
 // Null pointers are empty texts.

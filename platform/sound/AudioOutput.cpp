@@ -13,6 +13,15 @@ Clock::time_point FromNanoseconds(std::int64_t count)
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(count)));
 }
 
+// The idle release: the backend may keep what makes the next open quick (see `release`).
+void Release(const QbySoundBackend* backend)
+{
+    if (backend->release)
+        backend->release();
+    else
+        backend->close();
+}
+
 }  // namespace
 
 AudioOutput& AudioOutput::Instance()
@@ -23,135 +32,174 @@ AudioOutput& AudioOutput::Instance()
 
 std::optional<OutputFormat> AudioOutput::Open()
 {
-    std::lock_guard lock(deviceMutex_);
-    return OpenLocked();
+    Lock lock(mutex_);
+    if (exiting_)
+        return std::nullopt;
+    const Clock::time_point deadline = NowLocked() + kSoundDeviceWait;
+    if (!WaitForNoCallLocked(lock, deadline))
+        return std::nullopt;
+    if (backend_) {
+        // Whether the open device still works: a look at its state, which never waits.
+        const QbySoundBackend* backend = backend_;
+        bool alive = false;
+        RunCallHere(lock, [&] { alive = backend->alive() != 0; });
+        if (alive && backend_ == backend) {
+            ScheduleReleaseLocked();
+            return format_;
+        }
+    }
+    std::optional<OutputFormat> opened;
+    StartOpenLocked(lock, deadline, &opened);
+    return opened;
 }
 
 void AudioOutput::OpenInBackground()
 {
-    std::lock_guard lock(deviceMutex_);
-    if (backend_ || openingInBackground_ || lastOpenFailed_ || exiting_)
+    Lock lock(mutex_);
+    if (backend_ || callsEnded_ != callsStarted_ || lastOpenFailed_ || exiting_)
         return;
-    openingInBackground_ = true;
-    const std::uint64_t closes = closes_;
-    try {
-        std::thread([this, closes] {
-            std::lock_guard opening(deviceMutex_);
-            if (closes == closes_ && !backend_ && !exiting_)
-                OpenLocked();
-            openingInBackground_ = false;
-            backgroundOpenEnded_.notify_all();
-        }).detach();
-    } catch (...) {
-        openingInBackground_ = false;  // no thread to be had: the sound opens the device
-    }
+    StartOpenLocked(lock, NowLocked(), nullptr);
 }
 
 void AudioOutput::WaitForBackgroundOpen()
 {
-    std::unique_lock lock(deviceMutex_);
-    backgroundOpenEnded_.wait(lock, [this] { return !openingInBackground_; });
+    Lock lock(mutex_);
+    WaitForNoCallLocked(lock);
 }
 
-std::optional<OutputFormat> AudioOutput::OpenLocked()
+// Opens the device on a call of its own (closing first a device that stopped, unplugged say).
+// With `opened`, waits for it until `deadline` and answers the format there; without, returns at
+// once.
+void AudioOutput::StartOpenLocked(Lock& lock, Clock::time_point deadline, std::optional<OutputFormat>* opened)
 {
-    if (exiting_)
-        return std::nullopt;
-    if (backend_) {
-        if (backend_->alive()) {
-            ScheduleReleaseLocked();
-            return format_;
-        }
-        CloseLocked();  // lost, e.g. unplugged: open the default device again
-    }
     ++openAttempts_;
-    const QbySoundBackend* backend = backendOverride_ ? backendOverride_ : SoundBackend();
-    QbySoundFormat obtained{};
-    lastOpenFailed_ = true;
-    if (!backend || !backend->open(&obtained))
-        return std::nullopt;
-    backend_ = backend;
-    if (obtained.sampleRate < kMinSampleRate || obtained.sampleRate > kMaxSampleRate ||
-        obtained.channels < 1 || obtained.channels > kMaxChannels) {
-        CloseLocked();
-        return std::nullopt;
-    }
-    lastOpenFailed_ = false;
-    // The audio thread is stopped before the libraries it calls into are torn down.
-    static const bool closesAtExit = [] { return std::atexit(&AudioOutput::CloseAtExit) == 0; }();
-    (void)closesAtExit;
-    format_ = OutputFormat{obtained.sampleRate, obtained.channels, obtained.sampleFormat};
-    ScheduleReleaseLocked();  // also when the sound then cannot be decoded
-    return format_;
+    lastOpenFailed_ = true;  // until the open succeeds
+    struct Outcome {
+        const QbySoundBackend* backend = nullptr;
+        OutputFormat format;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const QbySoundBackend* lost = TakeDeviceLocked();
+    const QbySoundBackend* chosen = backendOverride_;
+    auto work = [lost, chosen, outcome] {
+        if (lost)
+            lost->close();
+        const QbySoundBackend* backend = chosen ? chosen : SoundBackend();
+        QbySoundFormat obtained{};
+        if (!backend || !backend->open(&obtained))
+            return;
+        if (obtained.sampleRate < kMinSampleRate || obtained.sampleRate > kMaxSampleRate ||
+            obtained.channels < 1 || obtained.channels > kMaxChannels) {
+            backend->close();
+            return;
+        }
+        outcome->backend = backend;
+        outcome->format = OutputFormat{obtained.sampleRate, obtained.channels, obtained.sampleFormat};
+    };
+    auto finish = [this, outcome] {
+        if (!outcome->backend)
+            return;
+        backend_ = outcome->backend;
+        format_ = outcome->format;
+        lastOpenFailed_ = false;
+        // The audio thread is stopped before the libraries it calls into are torn down.
+        static const bool closesAtExit = [] { return std::atexit(&AudioOutput::CloseAtExit) == 0; }();
+        (void)closesAtExit;
+        ScheduleReleaseLocked();  // also when the sound then cannot be decoded
+    };
+    const bool ended = RunCall(lock, std::move(work), std::move(finish), deadline, opened != nullptr);
+    if (opened && ended && backend_)
+        *opened = format_;
 }
 
-bool AudioOutput::Play(std::span<const std::uint8_t> samples, std::chrono::microseconds duration,
-                       SoundPlayback& timing)
+bool AudioOutput::Play(std::shared_ptr<const std::vector<std::uint8_t>> samples,
+                       std::chrono::microseconds duration, SoundPlayback& timing)
 {
-    std::lock_guard lock(deviceMutex_);
-    if (!backend_ || samples.empty())
+    Lock lock(mutex_);
+    if (!backend_ || !samples || samples->empty())
         return false;
-    QbySoundTimes times{};
-    if (!backend_->play(samples.data(), samples.size(), duration.count(), &times)) {
-        CloseLocked();
+    const Clock::time_point deadline = NowLocked() + duration + kSoundStallMargin;
+    if (!WaitForNoCallLocked(lock, deadline) || !backend_)
         return false;
-    }
-    ScheduleReleaseLocked();
-    timing.firstSampleHanded = FromNanoseconds(times.firstSampleHanded);
-    timing.lastSampleHanded = FromNanoseconds(times.lastSampleHanded);
+    struct Outcome {
+        bool played = false;
+        QbySoundTimes times{};
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const QbySoundBackend* backend = backend_;
+    auto work = [backend, samples, duration, outcome] {
+        outcome->played = backend->play(samples->data(), samples->size(), duration.count(), &outcome->times) != 0;
+        if (!outcome->played)
+            backend->close();  // it stopped or stalled: the next sound opens the device afresh
+    };
+    auto finish = [this, backend, outcome] {
+        if (outcome->played)
+            ScheduleReleaseLocked();
+        else if (backend_ == backend)
+            TakeDeviceLocked();
+    };
+    if (!RunCall(lock, std::move(work), std::move(finish), deadline, true) || !outcome->played)
+        return false;
+    timing.firstSampleHanded = FromNanoseconds(outcome->times.firstSampleHanded);
+    timing.lastSampleHanded = FromNanoseconds(outcome->times.lastSampleHanded);
     return true;
 }
 
-// A sound still playing on another thread keeps the device; the process ends with it.
+// A call still under way keeps the device: the process ends with it. A close that the server
+// holds up is not waited for longer than a sound waits for the device.
 void AudioOutput::CloseAtExit()
 {
     AudioOutput& output = Instance();
     output.exiting_ = true;  // no device is opened from now on
-    std::unique_lock lock(output.deviceMutex_, std::try_to_lock);
-    if (lock.owns_lock())
-        output.CloseLocked();
+    Lock lock(output.mutex_);
+    if (output.callsEnded_ != output.callsStarted_)
+        return;
+    if (const QbySoundBackend* backend = output.TakeDeviceLocked()) {
+        output.RunCall(
+            lock, [backend] { backend->close(); }, [] {}, Clock::now() + kSoundDeviceWait, !output.testClock_);
+    }
 }
 
 OutputFormat AudioOutput::ExpectedFormat() const
 {
-    std::lock_guard lock(deviceMutex_);
+    std::lock_guard lock(mutex_);
     return format_;
 }
 
 void AudioOutput::Reset()
 {
-    std::lock_guard lock(deviceMutex_);
-    CloseLocked();
+    Lock lock(mutex_);
+    CloseDeviceHere(lock);
     lastOpenFailed_ = false;
 }
 
 std::uint64_t AudioOutput::OpenAttempts() const
 {
-    std::lock_guard lock(deviceMutex_);
+    std::lock_guard lock(mutex_);
     return openAttempts_;
 }
 
 bool AudioOutput::DeviceOpen() const
 {
-    std::lock_guard lock(deviceMutex_);
+    std::lock_guard lock(mutex_);
     return backend_ != nullptr;
 }
 
 void AudioOutput::UseBackend(const QbySoundBackend* backend)
 {
-    std::lock_guard lock(deviceMutex_);
-    CloseLocked();
+    Lock lock(mutex_);
+    CloseDeviceHere(lock);
     lastOpenFailed_ = false;
     backendOverride_ = backend;
 }
 
 void AudioOutput::UseTestClock(bool on)
 {
-    std::lock_guard lock(deviceMutex_);
-    CloseLocked();
+    Lock lock(mutex_);
+    CloseDeviceHere(lock);
     testClock_ = on;
     testNow_ = 0;
-    releaseWake_.notify_all();  // a thread waiting on the real clock gives up
+    changed_.notify_all();  // a thread waiting on the real clock gives up
 }
 
 // Time may pass while a sound plays (a recording backend's sound takes its length): the release
@@ -159,35 +207,88 @@ void AudioOutput::UseTestClock(bool on)
 void AudioOutput::AdvanceTestClock(std::chrono::microseconds by)
 {
     testNow_ += by.count();
-    std::unique_lock lock(deviceMutex_, std::try_to_lock);
-    if (lock.owns_lock() && testClock_ && releaseDue_ && NowLocked() >= *releaseDue_)
-        ReleaseLocked();
+    Lock lock(mutex_);
+    changed_.notify_all();  // waits on the test clock look at the time again
+    if (!testClock_ || !releaseDue_ || NowLocked() < *releaseDue_ || callsEnded_ != callsStarted_)
+        return;
+    if (const QbySoundBackend* backend = TakeDeviceLocked())
+        RunCallHere(lock, [backend] { Release(backend); });
+}
+
+bool AudioOutput::RunCall(Lock& lock, std::function<void()> work, std::function<void()> finish,
+                          Clock::time_point deadline, bool wait)
+{
+    const std::uint64_t call = ++callsStarted_;
+    callGivenUp_ = false;
+    try {
+        std::thread([this, work = std::move(work), finish = std::move(finish)] {
+            work();
+            std::lock_guard ended(mutex_);
+            finish();
+            ++callsEnded_;
+            callGivenUp_ = false;
+            changed_.notify_all();
+        }).detach();
+    } catch (...) {
+        ++callsEnded_;  // no thread to be had: nothing was called
+        return false;
+    }
+    return !wait || WaitOrGiveUpLocked(lock, [&] { return callsEnded_ >= call; }, deadline);
+}
+
+void AudioOutput::RunCallHere(Lock& lock, const std::function<void()>& work)
+{
+    ++callsStarted_;
+    lock.unlock();
+    work();
+    lock.lock();
+    ++callsEnded_;
+    changed_.notify_all();
+}
+
+bool AudioOutput::WaitForNoCallLocked(Lock& lock, Clock::time_point deadline)
+{
+    // An earlier sound gave up on the call under way: so does this one, at once.
+    if (callsEnded_ != callsStarted_ && callGivenUp_)
+        return false;
+    return WaitOrGiveUpLocked(lock, [this] { return callsEnded_ == callsStarted_; }, deadline);
+}
+
+bool AudioOutput::WaitOrGiveUpLocked(Lock& lock, const std::function<bool()>& done, Clock::time_point deadline)
+{
+    while (!done()) {
+        if (NowLocked() >= deadline) {
+            callGivenUp_ = true;
+            return false;
+        }
+        if (testClock_)
+            changed_.wait(lock);  // woken by the end of the call or by the test clock moving on
+        else
+            changed_.wait_until(lock, deadline);
+    }
+    return true;
+}
+
+void AudioOutput::WaitForNoCallLocked(Lock& lock)
+{
+    changed_.wait(lock, [this] { return callsEnded_ == callsStarted_; });
+}
+
+const QbySoundBackend* AudioOutput::TakeDeviceLocked()
+{
+    releaseDue_.reset();
+    const QbySoundBackend* backend = backend_;
+    backend_ = nullptr;
+    return backend;
 }
 
 // Closing also shuts the backend's audio (SDL's audio thread and its sound-server connection
 // end), so the next attempt looks for drivers afresh.
-void AudioOutput::CloseLocked()
+void AudioOutput::CloseDeviceHere(Lock& lock)
 {
-    ++closes_;
-    releaseDue_.reset();
-    if (backend_) {
-        backend_->close();
-        backend_ = nullptr;
-    }
-}
-
-// The idle release: the backend may keep what makes the next open quick (see `release`).
-void AudioOutput::ReleaseLocked()
-{
-    ++closes_;
-    releaseDue_.reset();
-    if (backend_) {
-        if (backend_->release)
-            backend_->release();
-        else
-            backend_->close();
-        backend_ = nullptr;
-    }
+    WaitForNoCallLocked(lock);
+    if (const QbySoundBackend* backend = TakeDeviceLocked())
+        RunCallHere(lock, [backend] { backend->close(); });
 }
 
 void AudioOutput::ScheduleReleaseLocked()
@@ -203,16 +304,22 @@ void AudioOutput::ScheduleReleaseLocked()
     }
 }
 
-// Runs on a thread of its own while a release is pending, and ends with the release.
+// Runs on a thread of its own while a release is pending, and ends with the release. A call
+// under way is waited for: it may be a sound, after which the release is due later.
 void AudioOutput::ReleaseWhenIdle()
 {
-    std::unique_lock lock(deviceMutex_);
+    Lock lock(mutex_);
     while (releaseDue_ && !testClock_) {
+        if (callsEnded_ != callsStarted_) {
+            changed_.wait(lock);
+            continue;
+        }
         if (Clock::now() >= *releaseDue_) {
-            ReleaseLocked();
+            if (const QbySoundBackend* backend = TakeDeviceLocked())
+                RunCallHere(lock, [backend] { Release(backend); });
             break;
         }
-        releaseWake_.wait_until(lock, *releaseDue_);
+        changed_.wait_until(lock, *releaseDue_);
     }
     releaseWaiting_ = false;
 }

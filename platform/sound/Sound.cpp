@@ -7,6 +7,7 @@
 #include "platform/sound/WaveImage.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -74,7 +75,9 @@ BOOL PlayOnDevice(PlayState& state, std::span<const std::uint8_t> image,
     timing.called = called;
     timing.sequence = ++state.sequence;
     timing.duration = decoded->duration;
-    if (!output.Play(decoded->samples, decoded->duration, timing))
+    // Owned by the device's call too: a sound given up on may still be playing when this returns.
+    auto samples = std::make_shared<const std::vector<std::uint8_t>>(std::move(decoded->samples));
+    if (!output.Play(std::move(samples), decoded->duration, timing))
         return 0;
     timing.returned = std::chrono::steady_clock::now();
     state.last = timing;

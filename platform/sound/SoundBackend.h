@@ -8,7 +8,8 @@
 // the one entry point below crosses the loading boundary, with a version to check.
 //
 // The interface has C linkage and C types only. Calls of the device functions are serialised by
-// the caller; conversion may run on any thread.
+// the caller, which makes them from threads of its own where they may wait for the sound server;
+// conversion may run on any thread.
 #pragma once
 
 #include <stddef.h>
@@ -39,6 +40,7 @@ struct QbySoundBackend {
     // so that the next attempt looks for drivers afresh).
     int (*open)(QbySoundFormat* obtained);
     // 1 while the open device works; 0 when it has stopped (unplugged, say) or none is open.
+    // Returns at once: it looks at the device's state and never waits for the sound server.
     int (*alive)(void);
     // Plays whole frames in the device's format and returns once they have been heard. 0 when no
     // device is open, or it stopped or stalled (more than two seconds late) on the way.

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +68,21 @@ TEST_F(Creation, RelativeLibraryPathIsNotSearchedFor)
 {
     RegisterClassAt(kFixtureClass, "liblangtext.so");
     EXPECT_EQ(CreateFixture(), CO_E_DLLNOTFOUND);
+}
+
+// A FIFO would block the loader, with its lock held, until someone writes to it; a device might
+// feel the open. Neither is opened, neither by a prefetch on a worker nor by the creation.
+TEST_F(Creation, LibraryPathNamingAFifoOrADeviceIsNotOpened)
+{
+    const std::string fifo = kFixtureDir + "/fifo-" + std::to_string(getpid()) + ".so";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        RegisterClassAt(kFixtureClass, path);
+        PrefetchClassLibrary(kFixtureClass);
+        qby::detail::WaitForBackgroundWork();
+        EXPECT_EQ(CreateFixture(), CO_E_DLLNOTFOUND) << path;
+    }
+    std::remove(fifo.c_str());
 }
 
 TEST_F(Creation, LibraryWithoutDllGetClassObject)

@@ -67,8 +67,8 @@ protected:
         const qby::registry::ParsedText parsed = qby::registry::parseRegistryText(text);
         if (!parsed.ok) return std::nullopt;
         std::size_t values = 0;
-        parsed.tree.forEach([&](const qby::registry::Key& key) {
-            if (key.path.rfind("HKEY_CURRENT_USER\\SOFTWARE\\Classes\\", 0) == 0) values += key.values.size();
+        parsed.tree.forEach([&](std::string_view path, const qby::registry::Key& key, std::size_t) {
+            if (path.starts_with("HKEY_CURRENT_USER\\SOFTWARE\\Classes\\")) values += key.values.size();
         });
         return values;
     }

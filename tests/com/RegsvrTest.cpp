@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,6 +99,25 @@ TEST_F(Regsvr, RegistersLangtextAndRemovesItAgain)
     }
     ComPtr<prjQBYTXT::_clsPRGTXT> again;
     EXPECT_EQ(CreateObject(prjQBYTXT::CLSID_clsPRGTXT, &again), REGDB_E_CLASSNOTREG);
+}
+
+// A library in a folder everyone may write is registered, with a warning that says why its
+// classes will not be created; they are not.
+TEST_F(Regsvr, ALibraryOthersMayWriteIsRegisteredWithAWarning)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("quillby-regsvr-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::all);
+    fs::copy_file(kLangtext, folder / "liblangtext.so");
+    Outcome registered = RunRegsvr({(folder / "liblangtext.so").string()});
+    EXPECT_EQ(registered.exitStatus, 0) << registered.errors;
+    EXPECT_NE(registered.errors.find("will not load it"), std::string::npos) << registered.errors;
+    ComPtr<prjQBYTXT::_clsPRGTXT> texts;
+    EXPECT_EQ(CreateObject(prjQBYTXT::CLSID_clsPRGTXT, &texts), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(RunRegsvr({kLangtext}).errors, "") << "no warning for the build's own library";
+    fs::remove_all(folder);
 }
 
 TEST_F(Regsvr, UnregisteringWhatIsNotRegisteredSucceeds)

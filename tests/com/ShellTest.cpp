@@ -97,6 +97,7 @@ protected:
     }
 
     std::string workFolder() const { return (folder_ / "work").string(); }
+    std::string systemBin() const { return (folder_ / "bin").string(); }
 
     std::int32_t result_ = 0;
 
@@ -110,15 +111,38 @@ TEST_F(XdgOpen, TargetIsOneArgumentNeverReadByAShell)
     std::string target = "mailto:a b;$(touch pwned)'\"|&*";
     std::string report = Open(target);
     EXPECT_GT(result_, 32);
-    EXPECT_EQ(report, workFolder() + "\n" + target + "\ncount=1\n");
+    EXPECT_EQ(report, "/\n" + target + "\ncount=1\n");
     EXPECT_FALSE(fs::exists(fs::path(workFolder()) / "pwned"));
 }
 
+// A file named like the address in the folder the request names is not what is opened.
 TEST_F(XdgOpen, WebAddressWithoutSchemeOpensAsWebPage)
 {
-    EXPECT_EQ(Open("www.orvane.example/quillby"), workFolder() + "\nhttp://www.orvane.example/quillby\ncount=1\n");
+    EXPECT_EQ(Open("www.orvane.example/quillby"), "/\nhttp://www.orvane.example/quillby\ncount=1\n");
     std::ofstream(fs::path(workFolder()) / "www.notes.txt") << "a file, not a web page\n";
-    EXPECT_EQ(Open("www.notes.txt"), workFolder() + "\nwww.notes.txt\ncount=1\n");
+    EXPECT_EQ(Open("www.notes.txt"), "/\nhttp://www.notes.txt\ncount=1\n");
+}
+
+// An xdg-open placed in the folder the request names (the program's folder), or in the one the
+// program runs in, is not started through an empty or relative entry of PATH; the opener gets the
+// absolute entries alone.
+TEST_F(XdgOpen, TheOpenerIsFoundOnlyInAbsoluteFoldersOfThePath)
+{
+    const fs::path running = fs::path(workFolder()).parent_path() / "running";
+    const std::string planted = "#!/bin/sh\necho planted > \"/dev/fd/$QUILLBY_TEST_REPORT_FD\"\n";
+    for (const fs::path& folder : {fs::path(workFolder()), running, running / "bin"}) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "xdg-open") << planted;
+        fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    }
+    std::ofstream(systemBin() + "/xdg-open") << "#!/bin/sh\n"
+                                                "{ pwd; printf '%s\\n' \"$PATH\"; } > \"/dev/fd/$QUILLBY_TEST_REPORT_FD\"\n";
+    const fs::path before = fs::current_path();
+    fs::current_path(running);
+    setenv("PATH", (":.:bin:" + systemBin() + ":").c_str(), 1);
+    const std::string report = Open("mailto:help@orvane.example");
+    fs::current_path(before);
+    EXPECT_EQ(report, "/\n" + systemBin() + "\n");
 }
 
 TEST_F(XdgOpen, MissingOpenerIsReportedAsFailure)

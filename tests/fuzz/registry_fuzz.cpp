@@ -1,7 +1,9 @@
 // Fuzzes the registry file parser: any bytes must answer "damaged" or a tree, and a tree must
 // survive being written and read again unchanged. The salvage of a damaged file likewise: any
 // bytes give a tree that is written and read back unchanged, the same tree as the parser's
-// wherever the parser reads the text.
+// wherever the parser reads a text the salvage reads whole. A written file must also stay
+// within the size limit and grow with the input, never with the square of a key's depth.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +22,14 @@ void fail(const char* what, std::string_view text)
     std::abort();
 }
 
-void checkWrittenBack(const Tree& tree)
+void checkWrittenBack(const Tree& tree, std::string_view text)
 {
     const std::string written = writeRegistryText(tree);
+    // The header, the marker, the end line, and per section at most a blank line and the
+    // widened numbers of its value lines.
+    if (written.size() > 256 + 2 * std::min(text.size(), kMaxFileBytes)) {
+        fail("the written file is far larger than what was read", text);
+    }
     const ParsedText again = parseRegistryText(written);
     if (!again.ok) {
         fail(("the written file does not read back: " + again.problem).c_str(), written);
@@ -43,13 +50,13 @@ void check(std::string_view text)
         if (parsed.problem.empty() || !parsed.tree.empty()) {
             fail("a damaged file must say why and answer no keys", text);
         }
-        checkWrittenBack(salvaged);
+        checkWrittenBack(salvaged, text);
         return;
     }
-    if (!(salvaged == parsed.tree)) {
+    if (text.size() <= kSalvagedBytes && !(salvaged == parsed.tree)) {
         fail("the salvage of a file that parses differs from the parser's tree", text);
     }
-    checkWrittenBack(parsed.tree);
+    checkWrittenBack(parsed.tree, text);
 }
 
 }  // namespace

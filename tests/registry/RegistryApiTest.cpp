@@ -141,7 +141,7 @@ TEST_F(RegistryApi, CreatingADeepPathMakesEveryLevelOnceAndThenOpensIt)
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
     RegCloseKey(below);
     RegCloseKey(key);
-    EXPECT_NE(readFile(userFile()).find("[HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS\\Sub]"),
+    EXPECT_NE(readFile(userFile()).find("[HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS\\Sub\\Deeper]"),
               std::string::npos);
 }
 
@@ -208,6 +208,14 @@ TEST_F(RegistryApi, MalformedArgumentsAreRefused)
     const std::string tooLong(256, 'k');
     EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, tooLong.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
               ERROR_INVALID_PARAMETER);
+    // 512 levels below the root is as deep as a key may be.
+    std::string deepest = "k";
+    for (int level = 1; level < 512; ++level) deepest += "\\k";
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, deepest.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    HKEY tooDeep = 0;
+    EXPECT_EQ(RegCreateKeyExA(key, "k", 0, nullptr, 0, KEY_WRITE, nullptr, &tooDeep, nullptr), ERROR_INVALID_PARAMETER);
+    RegCloseKey(key);
     EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, nullptr, nullptr),
               ERROR_INVALID_PARAMETER);
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE", 0, KEY_READ, nullptr), ERROR_INVALID_PARAMETER);

@@ -145,6 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"HandEditWithAStaleEndLine",
                [](std::string text) { return replaced(text, "\"KOREAN\"", "\"ENGLISH\"\n\"LANGUAGE\"=\"AMERICAN\""); },
                "AMERICAN", "ENGLISH", true},
+        // Grown past the size limit by keys added after the end line: what lies within the first
+        // half of the limit is read and written back, leaving room for the settings saved later.
+        Damage{"GrownPastTheSizeLimit",
+               [](std::string text) {
+                   for (int key = 0; text.size() <= 2 * kMaxFileBytes; ++key) {
+                       text += "[HKEY_CURRENT_USER\\Grown\\" + std::to_string(key) + "]\n";
+                   }
+                   return text;
+               },
+               "ENGLISH", "KOREAN", true},
         Damage{"Garbage", [](std::string) { return std::string("\x7f" "ELF\x02\x01\x01\0\0garbage\n\xff\xfe", 19); },
                std::nullopt, std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });

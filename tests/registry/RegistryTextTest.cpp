@@ -49,14 +49,6 @@ TEST(RegistryText, WritesAFileAPersonCanRead)
         "Quillby Registry File 1\n"
         "; This file is checked against its last line. To edit it by hand, delete this line and the last line.\n"
         "\n"
-        "[HKEY_CURRENT_USER]\n"
-        "\n"
-        "[HKEY_CURRENT_USER\\SOFTWARE]\n"
-        "\n"
-        "[HKEY_CURRENT_USER\\SOFTWARE\\Orvane]\n"
-        "\n"
-        "[HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby]\n"
-        "\n"
         "[HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS]\n"
         "\"LANGUAGE\"=\"ENGLISH\"\n"
         "@=\"a\\\"\\\\\"\n"
@@ -150,7 +142,9 @@ TEST(RegistryText, AHandWrittenFileIsReadWhenEveryLineParses)
     ASSERT_TRUE(parsed.ok) << parsed.problem;
     const Key* key = parsed.tree.find("HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS");
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->path, "HKEY_CURRENT_USER\\Software\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS");
+    std::vector<std::string> paths;
+    parsed.tree.forEach([&](std::string_view path, const Key&, std::size_t) { paths.emplace_back(path); });
+    EXPECT_EQ(paths.back(), "HKEY_CURRENT_USER\\Software\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS");
     ASSERT_EQ(key->values.size(), 4u);
     EXPECT_EQ(key->values[0], (Value{"HELP", 1, {'K', 'O', 'R', 'E', 'A', 'N', 0}})) << "the later line wins";
     EXPECT_EQ(key->values[1], (Value{"Count", 4, {0x1f, 0, 0, 0}}));
@@ -256,6 +250,36 @@ TEST(RegistryText, SalvageKeepsEveryLineThatStillParses)
     setValue(*expected.find("HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS"),
              {"LANGUAGE", 1, {'A', 'M', 'E', 'R', 'I', 'C', 'A', 'N', 0}});
     EXPECT_EQ(salvageRegistryText(edited), expected);
+}
+
+// A key may lie at most 512 levels below its root, each level at most 255 bytes long: a deeper or
+// longer section is a damaged line, dropped with its values, and what is kept is written back in
+// proportion to the text that was read, however deep it went.
+TEST(RegistryText, AKeyDeeperOrLongerThanThePlatformAllowsIsADamagedLine)
+{
+    auto deep = [](std::size_t levels, const std::string& name) {
+        std::string path = "HKEY_CURRENT_USER";
+        for (std::size_t level = 0; level < levels; ++level) {
+            path += "\\" + name;
+        }
+        return path;
+    };
+    const std::string deepest = "[" + deep(kMaxKeyDepth, "k") + "]\n\"v\"=\"1\"\n";
+    const ParsedText parsed = parseRegistryText(kHandHeader + deepest);
+    ASSERT_TRUE(parsed.ok) << parsed.problem;
+    EXPECT_EQ(parsed.tree.size(), kMaxKeyDepth + 1);
+    const std::string written = writeRegistryText(parsed.tree);
+    EXPECT_LT(written.size(), 2 * deepest.size() + 256) << "one section, not one per level";
+
+    for (const std::string& tooLarge : {deep(kMaxKeyDepth + 1, "k"), deep(20000, "k"), deep(1, std::string(256, 'n'))}) {
+        const std::string text = kHandHeader + "[" + tooLarge + "]\n\"lost\"=\"1\"\n" + "[HKEY_CURRENT_USER\\Kept]\n\"kept\"=\"2\"\n";
+        EXPECT_FALSE(parseRegistryText(text).ok);
+        const Tree salvaged = salvageRegistryText(text);
+        EXPECT_EQ(salvaged.size(), 2u) << "the root and Kept, nothing of the line that is too large";
+        ASSERT_NE(salvaged.find("HKEY_CURRENT_USER\\Kept"), nullptr);
+        EXPECT_NE(findValue(*salvaged.find("HKEY_CURRENT_USER\\Kept"), "kept"), nullptr);
+        EXPECT_LT(writeRegistryText(salvaged).size(), 256u);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 //     regsvr LIBRARY       calls the library's DllRegisterServer
 //     regsvr -u LIBRARY    calls its DllUnregisterServer
 //
-// Exit status 0 on success; otherwise 1 with the reason on standard error.
+// Exit status 0 on success; otherwise 1 with the reason on standard error. A library that
+// Quillby would not load (one that others may write) is registered with a warning.
 #include "platform/com/EntryPoints.h"
+#include "platform/registry/FileTrust.h"
 
 #include <cstdio>
 #include <cstring>
@@ -56,5 +58,13 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("regsvr: %s of %s succeeded\n", entryName, library.c_str());
+    // Registered all the same (so that it can be unregistered likewise), but the user learns why
+    // its classes will not be created.
+    if (!unregister && qby::registry::TrustedFile::open(library, true).trust() != qby::registry::Trust::Trusted) {
+        std::fprintf(stderr,
+                     "regsvr: warning: %s, or a folder above it, can be written by users other than you and root: "
+                     "Quillby will not load it\n",
+                     library.c_str());
+    }
     return 0;
 }
