@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <pwd.h>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -84,12 +85,24 @@ std::string machineRegistryPath()
     if (!configured.empty()) {
         return configured;
     }
-    std::string executable = executablePath();
+    return machineRegistryPathFor(executablePath());
+}
+
+std::string machineRegistryPathFor(const std::string& executable)
+{
     if (executable.empty()) {
         return {};
     }
-    std::string prefix = folderOf(folderOf(executable));
-    return (prefix == "/" ? std::string() : prefix) + "/share/quillby/registry.reg";
+    // An installed program lives in <prefix>/lib/quillby; anywhere else <prefix> is the folder
+    // above the executable's.
+    static constexpr std::string_view installedFolder = "/lib/quillby";
+    const std::string folder = folderOf(executable);
+    std::string prefix = folder.ends_with(installedFolder) ? folder.substr(0, folder.size() - installedFolder.size())
+                                                           : folderOf(folder);
+    if (prefix == "/") {
+        prefix.clear();
+    }
+    return prefix + "/share/quillby/registry.reg";
 }
 
 bool classesGoMachineWide()

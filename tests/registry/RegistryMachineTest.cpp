@@ -159,6 +159,10 @@ TEST_F(RegistryMachine, TheFilesAreWhereTheEnvironmentAndTheInstallationSay)
     const fs::path executable = fs::read_symlink("/proc/self/exe");
     EXPECT_EQ(machineRegistryPath(),
               (executable.parent_path().parent_path() / "share" / "quillby" / "registry.reg").string());
+    EXPECT_EQ(machineRegistryPathFor("/usr/lib/quillby/quillby"), "/usr/share/quillby/registry.reg")
+        << "an installed program finds its prefix's file";
+    EXPECT_EQ(machineRegistryPathFor("/opt/q/lib/quillby/quillby"), "/opt/q/share/quillby/registry.reg");
+    EXPECT_EQ(machineRegistryPathFor("/bin/quillby"), "/share/quillby/registry.reg");
 }
 
 }  // namespace
