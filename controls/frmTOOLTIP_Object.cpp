@@ -1,6 +1,7 @@
 // The tip window as a generic object: its five public members by dispatch id and by name.
 #include "controls/frmTOOLTIP.h"
 
+#include "platform/app/Failures.h"
 #include "platform/com/DispatchObject.h"
 
 namespace {
@@ -40,6 +41,7 @@ protected:
         try {
             return Run(id, arguments);
         } catch (...) {
+            qby::ReportCaughtException("A call of the tip window's interface");
             return E_FAIL;
         }
     }

@@ -6,6 +6,7 @@
 #include "controls/frmTOOLTIP.h"
 #include "controls/picbtn_TipWindow.h"
 
+#include "platform/app/Failures.h"
 #include "platform/resources/ResourcePictures.h"
 #include "platform/user/Window.h"
 
@@ -53,6 +54,7 @@ void WithTipWindow(Step&& step)
         }
         step(*tip);
     } catch (...) {
+        qby::ReportCaughtException("A step of the tip window");
     }
 }
 

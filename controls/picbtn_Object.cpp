@@ -2,6 +2,7 @@
 // name. Pictures travel as picture objects.
 #include "controls/picbtn.h"
 
+#include "platform/app/Failures.h"
 #include "platform/com/DispatchObject.h"
 #include "platform/forms/PictureObject.h"
 
@@ -80,6 +81,7 @@ protected:
                 return DISP_E_BADPARAMCOUNT;
             return Get(id, result);
         } catch (...) {
+            qby::ReportCaughtException("A call of a picture button's interface");
             return E_FAIL;
         }
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,8 +139,8 @@ double Val(const std::string& text)
     if (!std::any_of(number.begin(), number.end(), IsDigit)) return 0;
     try {
         return std::stod(number);
-    } catch (...) {
-        return 0;
+    } catch (const std::logic_error&) {
+        return 0;  // out of range: stod's one other answer than a number
     }
 }
 
@@ -153,8 +154,8 @@ std::optional<std::int32_t> ConvertCount(const std::string& text)
     double value = 0;
     try {
         value = std::stod(trimmed, &used);
-    } catch (...) {
-        return std::nullopt;
+    } catch (const std::logic_error&) {
+        return std::nullopt;  // no number, or one out of range
     }
     if (used != trimmed.size() || trimmed.find_first_of("xXnNiI") != std::string::npos) return std::nullopt;
     return RoundToLong(value);

@@ -1,4 +1,5 @@
 #include "platform/forms/BackgroundWork.h"
+#include "platform/app/Failures.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -36,7 +37,7 @@ struct Workers {
             try {
                 task();
             } catch (...) {
-                // A task reports its own failures; one that throws ends here.
+                ReportCaughtException("A background task");
             }
             lock.lock();
             if (--running == 0 && tasks.empty())

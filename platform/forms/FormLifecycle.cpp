@@ -1,6 +1,7 @@
 // The life of a form: load from its design, show (modeless, modal, inside the main frame),
 // hide, unload with its questions, destroy; and the form's window.
 #include "platform/forms/FormLifecycle.h"
+#include "platform/app/Failures.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/DesignContext.h"
 #include "platform/forms/FormLive.h"
@@ -392,7 +393,8 @@ void FormLifecycle::show(Form& form, int style, Form* owner)
     FormState& st = Access::state(form);
     if (style == vbModal && st.modalLoop != nullptr) {
         // Its loop would run inside itself, and the outer Show would return at the inner end.
-        ReportProgrammingError("Show vbModal of " + form.Name() + ", which is shown modal already");
+        ReportFailure(FailureKind::ProgrammingError,
+                      "Show vbModal of " + form.Name() + ", which is shown modal already");
         return;
     }
     DispatchScope scope;

@@ -1,5 +1,6 @@
 // Picture values: decoding images from memory or files.
 #include "platform/forms/Picture.h"
+#include "platform/app/Failures.h"
 #include "platform/forms/BackgroundWork.h"
 #include "platform/forms/Impl.h"
 #include "platform/forms/PictureHeader.h"
@@ -274,6 +275,7 @@ QImage decodeJpegOrNothing(const QByteArray& bytes)
     try {
         return decodeJpeg(bytes);
     } catch (...) {
+        ReportCaughtException("Decoding a picture");
         return {};
     }
 }
@@ -460,6 +462,7 @@ Picture DesignPicture(const std::string& name)
     try {
         return g_designLoader(name);
     } catch (...) {
+        ReportCaughtException("Loading a design picture");
         return Picture();
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 
 namespace qby {
 
@@ -32,8 +33,8 @@ std::optional<double> parseNumber(const std::string& text)
         if (used != trimmed.size() || !std::isfinite(value))
             return std::nullopt;
         return value;
-    } catch (...) {
-        return std::nullopt;
+    } catch (const std::logic_error&) {
+        return std::nullopt;  // no number, or one out of range
     }
 }
 

@@ -1,6 +1,7 @@
 // Process-wide services of the form runtime: the application object, fonts, colours, units,
 // the message loop, End, the Screen object and the freeing of unloaded windows.
 #include "platform/forms/Runtime.h"
+#include "platform/app/Failures.h"
 #include "platform/forms/BackgroundWork.h"
 #include "platform/forms/DisplayStart.h"
 #include "platform/forms/FormLifecycle.h"
@@ -17,9 +18,7 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <exception>
 #include <list>
 #include <map>
 #include <mutex>
@@ -34,12 +33,6 @@ std::function<void(Form&)> g_modalHook;
 std::function<void(Form&)> g_unexpectedModalHook;
 
 namespace {
-
-ProgrammingErrorHandler& programmingErrorHandler()
-{
-    static ProgrammingErrorHandler& handler = *new ProgrammingErrorHandler;
-    return handler;
-}
 
 bool g_ending = false;
 int g_depth = 0;
@@ -132,16 +125,6 @@ void flushGraveyard()
 }
 
 }  // namespace
-
-void ReportProgrammingError(const std::string& description)
-{
-    if (ProgrammingErrorHandler handler = programmingErrorHandler()) {
-        RunHandler([&] { handler(description); });
-        return;
-    }
-    qWarning("Programming error: %s", description.c_str());
-    assert(false && "a call the program must never make (see the warning above)");
-}
 
 void EnsureApplication(const char* programName)
 {
@@ -384,9 +367,9 @@ void RunHandler(const std::function<void()>& body)
 {
     try {
         body();
-    } catch (const std::exception&) {
-        // A failing handler ends where it failed; the runtime goes on.
     } catch (...) {
+        // A failing handler ends where it failed; the runtime goes on.
+        ReportCaughtException("An event handler");
     }
 }
 
@@ -506,11 +489,6 @@ void End()
 bool IsEnding()
 {
     return detail::g_ending;
-}
-
-void SetProgrammingErrorHandler(ProgrammingErrorHandler handler)
-{
-    detail::programmingErrorHandler() = std::move(handler);
 }
 
 std::vector<Form*> AllForms()

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/app/Failures.h"
 #include "platform/registry/RegistryView.h"
 
 using namespace qby::registry;
@@ -70,6 +71,7 @@ LONG guarded(Body&& body)
     } catch (const std::bad_alloc&) {
         return ERROR_NOT_ENOUGH_MEMORY;
     } catch (...) {
+        qby::ReportCaughtException("A registry function");
         return ERROR_CANTWRITE;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "platform/app/Failures.h"
 #include "platform/registry/RegistryView.h"
 
 using namespace qby::registry;
@@ -66,6 +67,7 @@ LONG RegistryBatch::Commit() const
     } catch (const std::bad_alloc&) {
         return ERROR_NOT_ENOUGH_MEMORY;
     } catch (...) {
+        qby::ReportCaughtException("A registry batch");
         return ERROR_CANTWRITE;
     }
 }

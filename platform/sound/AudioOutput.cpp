@@ -1,5 +1,7 @@
 #include "platform/sound/AudioOutput.h"
 
+#include "platform/app/Failures.h"
+
 #include <cstdlib>
 #include <thread>
 
@@ -231,6 +233,7 @@ bool AudioOutput::RunCall(Lock& lock, std::function<void()> work, std::function<
         }).detach();
     } catch (...) {
         ++callsEnded_;  // no thread to be had: nothing was called
+        ReportCaughtException("Starting a call of the sound device", FailureKind::Expected);
         return false;
     }
     return !wait || WaitOrGiveUpLocked(lock, [&] { return callsEnded_ >= call; }, deadline);
@@ -301,6 +304,7 @@ void AudioOutput::ScheduleReleaseLocked()
         std::thread([this] { ReleaseWhenIdle(); }).detach();
     } catch (...) {
         releaseWaiting_ = false;  // no thread to be had: the device stays open until the next try
+        ReportCaughtException("Starting the sound device's release", FailureKind::Expected);
     }
 }
 

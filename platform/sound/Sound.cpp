@@ -1,6 +1,7 @@
 // PlaySoundA: one sound at a time, checked, decoded and played to the end before returning.
 #include "platform/sound/Sound.h"
 
+#include "platform/app/Failures.h"
 #include "platform/resources/Resources.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/sound/SoundTestHook.h"
@@ -112,7 +113,10 @@ BOOL PlaySoundA(const void* sound, HMODULE, DWORD flags, std::size_t soundSize)
     try {
         return state.recorder ? RecordSound(state, image) : PlayOnDevice(state, image, called);
     } catch (...) {
-        return 0;  // out of memory while decoding, or a recorder's clock that threw
+        // Out of memory while decoding (skipped, as a damaged sound is), or a recorder's clock
+        // that threw (a fault of the test).
+        qby::ReportCaughtException("Playing a sound");
+        return 0;
     }
 }
 

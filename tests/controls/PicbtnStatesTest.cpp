@@ -5,6 +5,7 @@
 #include "controls/picbtn_TipWindow.h"
 
 #include "platform/user/Window.h"
+#include "support/ReportedFailures.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -325,12 +326,20 @@ TEST_F(PicbtnStates, AButtonWithoutATipWindowWorksOnWithoutATip)
 
     SetTipWindowSource([]() -> frmTOOLTIP_Form* { throw std::runtime_error("no tip window"); });
     form->log.clear();
+    testsupport::ReportedFailures reported;
     MoveAway();
     qby::test::MouseMove(button(), 20, 10);
     button().ToolTip("Another tip");
     EXPECT_EQ((Names{"MouseMove", "MouseOut", "MouseMove", "MouseOut"}), form->Events("btnpSTORED"));
     EXPECT_EQ(button().ToolTip(), "Another tip");
     EXPECT_FALSE(frmTOOLTIP->IsLoaded());
+    // Each skipped step is reported, for a test to see.
+    const std::vector<testsupport::ReportedFailure> failures = reported.Seen();
+    ASSERT_FALSE(failures.empty());
+    for (const testsupport::ReportedFailure& failure : failures) {
+        EXPECT_EQ(failure.kind, qby::FailureKind::Fault);
+        EXPECT_EQ(failure.description, "A step of the tip window threw: no tip window");
+    }
 }
 
 TEST_F(PicbtnStates, ATooltipSetWhileArmedReachesTheTipWindowWhenTheTipIsNextUsed)

@@ -1,11 +1,15 @@
 // Standard controls: work lists, input passing through disabled labels, keys, stacking of
-// windowless controls, lines, and events held back while a window is built.
+// windowless controls, lines, events held back while a window is built, and handlers that fail.
 #include "platform/forms/Forms.h"
 #include "platform/forms/TestClock.h"
 #include "platform/forms/Testing.h"
+#include "support/ReportedFailures.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -151,13 +155,39 @@ TEST(Controls, NoEventRunsWhileTheWindowIsBuiltFromItsDesign)
 
 TEST(Controls, AFailingHandlerStopsThereAndTheRuntimeGoesOn)
 {
+    testsupport::ReportedFailures reported;
     Lesson lesson;
     lesson.picImage1.Click.Handle([] { throw std::runtime_error("missing resource"); });
     lesson.Show();
     test::MouseClick(lesson.picImage1, 5, 5);
     test::MouseClick(lesson.picCOVER, 5, 5);
     EXPECT_EQ(lesson.log, (std::vector<std::string>{"cover click"}));
+    // Nothing shows it, but the failure is reported.
+    EXPECT_EQ(reported.Of(FailureKind::Fault),
+              std::vector<std::string>{"An event handler threw: missing resource"});
+    EXPECT_EQ(reported.Seen().size(), 1u);
     lesson.Unload();
+}
+
+void ClickAPictureWhoseHandlerThrows(const std::function<void()>& thrower)
+{
+    Lesson lesson;
+    lesson.picImage1.Click.Handle(thrower);
+    lesson.Show();
+    test::MouseClick(lesson.picImage1, 5, 5);
+    lesson.Unload();
+}
+
+// Under the tests' own handler, a handler that threw fails the running test; running out of
+// memory is the machine's failure, which the program skips, and fails none.
+TEST(Controls, AHandlerThatThrowsFailsTheRunningTestUnlessMemoryRanOut)
+{
+    EXPECT_NONFATAL_FAILURE(
+        ClickAPictureWhoseHandlerThrows([] { throw std::runtime_error("missing resource"); }),
+        "An event handler threw: missing resource");
+    EXPECT_NONFATAL_FAILURE(ClickAPictureWhoseHandlerThrows([] { throw 7; }),
+                            "An event handler threw something other than an exception");
+    ClickAPictureWhoseHandlerThrows([] { throw std::bad_alloc(); });
 }
 
 TEST(Controls, AHandlerThatUnloadsItsOwnWindowEndsTheClickSafely)

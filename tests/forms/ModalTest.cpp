@@ -4,6 +4,7 @@
 #include "platform/forms/TestClock.h"
 #include "platform/forms/Testing.h"
 #include "platform/user/Window.h"
+#include "support/ReportedFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,9 @@ protected:
     void SetUp() override
     {
         g_log.clear();
-        SetProgrammingErrorHandler([this](const std::string& description) { errors.push_back(description); });
     }
-    void TearDown() override
-    {
-        test::OnModalShown(nullptr);
-        SetProgrammingErrorHandler(nullptr);
-    }
-    std::vector<std::string> errors;  // programming errors reported
+    void TearDown() override { test::OnModalShown(nullptr); }
+    testsupport::ReportedFailures reported;
 };
 
 TEST_F(ModalTest, NestedModalWindowsReturnInOrder)
@@ -147,15 +143,17 @@ TEST_F(ModalTest, ASecondModalShowOfAModalWindowIsReportedAndRefused)
         // A modal Show of another window, or of a window shown modeless, is no error.
         other.Show(vbModal);
         onScreen.Show(vbModal);
-        EXPECT_TRUE(errors.empty());
+        EXPECT_TRUE(reported.Seen().empty());
         box.Show(vbModal);  // returns at once; the first loop goes on
-        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_EQ(reported.Of(FailureKind::ProgrammingError).size(), 1u);
         EXPECT_TRUE(box.IsModal());
         g_log.push_back("loop goes on");
         box.Unload();
     });
     box.Show(vbModal);
+    const std::vector<std::string> errors = reported.Of(FailureKind::ProgrammingError);
     ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(reported.Seen().size(), 1u);
     EXPECT_NE(errors[0].find("frmBOX"), std::string::npos);
     EXPECT_EQ(g_log, (std::vector<std::string>{"frmMENU load", "frmBOX load", "frmOTHER load", "frmOTHER unload",
                                                "loop goes on", "frmBOX unload"}));

@@ -1,6 +1,9 @@
 // Test entry point: windows run offscreen unless the caller chose a platform, and every test
 // process gets its own empty configuration folder so no test reads a real user's settings.
-// The application object is created once for the whole process, before any test runs.
+// The application object is created once for the whole process, before any test runs. A failure
+// the program reports and goes on from (a handler that threw, a call it must never make) fails
+// the running test; one of the machine (out of memory) does not.
+#include "platform/app/Failures.h"
 #include "platform/forms/BackgroundWork.h"
 #include "platform/forms/Runtime.h"
 
@@ -34,6 +37,10 @@ int main(int argc, char** argv)
                                  std::filesystem::perm_options::replace);
     setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 0);
     ::testing::InitGoogleTest(&argc, argv);
+    qby::SetFailureHandler([](qby::FailureKind kind, const std::string& description) {
+        if (kind != qby::FailureKind::Expected)
+            ADD_FAILURE() << "The program reported a failure: " << description;
+    });
     qby::RuntimeStart(argc, argv);
     // The start's work on the worker threads reads the environment, which tests change: it ends
     // before the first test begins.
