@@ -126,6 +126,17 @@ bool unloadChildren(Form& frame)
         if (children.empty())
             return true;
         std::vector<Form*> asked;
+        // A child that cancels keeps every child asked so far that is still loaded, each to be
+        // asked again by the next close.
+        const auto cancelled = [&asked](int cancel) {
+            if (cancel == 0 || Ending())
+                return false;
+            for (Form* form : asked) {
+                if (FormLive* live = Access::live(*form))
+                    live->cancelUnloading();
+            }
+            return true;
+        };
         for (Form* child : children) {
             FormLive* live = Access::live(*child);
             if (!live || live->unloading())
@@ -135,13 +146,8 @@ bool unloadChildren(Form& frame)
             int cancel = 0;
             if (!Ending())
                 RunHandler([&] { Access::formQueryUnload(*child, cancel, vbFormMDIForm); });
-            if (cancel != 0 && !Ending()) {
-                for (Form* form : asked) {
-                    if (FormLive* l = Access::live(*form))
-                        l->cancelUnloading();
-                }
+            if (cancelled(cancel))
                 return false;
-            }
         }
         for (Form* child : asked) {
             if (Access::live(*child) == nullptr)
@@ -151,13 +157,8 @@ bool unloadChildren(Form& frame)
                 RunHandler([&] { Access::formUnload(*child, cancel); });
             if (Access::live(*child) == nullptr)
                 continue;
-            if (cancel != 0 && !Ending()) {
-                for (Form* form : asked) {
-                    if (FormLive* l = Access::live(*form))
-                        l->cancelUnloading();
-                }
+            if (cancelled(cancel))
                 return false;
-            }
             FormLifecycle::destroy(*child, true);
         }
     }

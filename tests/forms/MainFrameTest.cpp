@@ -46,6 +46,7 @@ class Child : public Form {
 public:
     explicit Child(std::string name) : Form(std::move(name)) {}
     int queryCancel = 0;
+    int unloadCancel = 0;
     int lastMode = -1;
     Child* showOnClose = nullptr;
     Form* frame = nullptr;
@@ -73,7 +74,11 @@ protected:
         }
         Cancel = queryCancel;
     }
-    void Form_Unload(int&) override { g_log.push_back(Name() + " unload"); }
+    void Form_Unload(int& Cancel) override
+    {
+        g_log.push_back(Name() + " unload");
+        Cancel = unloadCancel;
+    }
 };
 
 class MainFrameTest : public ::testing::Test {
@@ -141,15 +146,22 @@ TEST_F(MainFrameTest, ClosingTheFrameAsksEveryChildThenUnloadsThemAndTheFrame)
 
 TEST_F(MainFrameTest, AChildThatRefusesKeepsEverythingOpen)
 {
-    lesson.Show();
-    lesson.queryCancel = 1;
-    test::RequestClose(frame);
-    EXPECT_TRUE(frame.IsLoaded());
-    EXPECT_TRUE(lesson.IsLoaded());
-    EXPECT_EQ(frame.modes, (std::vector<int>{vbFormControlMenu}));
-    lesson.queryCancel = 0;
-    frame.Unload();
-    EXPECT_FALSE(lesson.IsLoaded());
+    for (int Child::*refusal : {&Child::queryCancel, &Child::unloadCancel}) {
+        lesson.Show();
+        lesson.*refusal = 1;
+        test::RequestClose(frame);
+        EXPECT_TRUE(frame.IsLoaded());
+        EXPECT_TRUE(lesson.IsLoaded());
+        EXPECT_EQ(frame.modes, (std::vector<int>{vbFormControlMenu}));
+        // The next close asks the child again.
+        lesson.*refusal = 0;
+        g_log.clear();
+        frame.Unload();
+        EXPECT_FALSE(lesson.IsLoaded());
+        EXPECT_EQ(g_log, (std::vector<std::string>{"frame query", "frmLESSON query", "frmLESSON unload",
+                                                   "frame unload"}));
+        frame.modes.clear();
+    }
 }
 
 TEST_F(MainFrameTest, AChildThatShowsTheMenuWhileClosingStillEndsWithTheFrame)
