@@ -199,7 +199,6 @@ protected:
     virtual void Form_Initialize() {}
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
-    virtual void Form_Deactivate() {}
     virtual void Form_Resize() {}
     virtual void Form_QueryUnload(int& Cancel, int UnloadMode);
     virtual void Form_Unload(int& Cancel);
