@@ -335,6 +335,8 @@ bool showWindow(Form& form, Form* owner)
         live->window()->show();
     if ((live = Access::live(form)) == nullptr)
         return false;
+    if (isTopLevel(live))
+        ScreenPointerWindowShown();
     if (centre)
         centreWindow(live, owner);  // again, now that the window system's frame is known
     live->window()->raise();

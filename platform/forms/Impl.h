@@ -406,6 +406,9 @@ int DispatchDepth();
 void Retire(std::unique_ptr<FormLive> live);
 void RetireControl(std::unique_ptr<UserControl> control);
 void QuitMainLoopIfIdle();
+// A top-level window has come onto the screen: a screen pointer set while none was is put in
+// force now.
+void ScreenPointerWindowShown();
 void RegisterForm(Form* form);
 void UnregisterForm(Form* form);
 MDIForm* TheMdiForm();

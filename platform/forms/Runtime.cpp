@@ -318,6 +318,12 @@ void RetireControl(std::unique_ptr<UserControl> control)
         flushGraveyard();
 }
 
+void ScreenPointerWindowShown()
+{
+    if (g_screenPointerPosted && g_overrideCount == 0 && !g_ending)
+        ApplyScreenPointer();
+}
+
 void QuitMainLoopIfIdle()
 {
     if (g_mainLoop != nullptr && LoadedForms().empty())
@@ -536,9 +542,9 @@ void ScreenObject::MousePointer(int value)
     if (value == vbDefault)
         return;
     // While none of the program's windows is on the screen the pointer shows nowhere: it is put
-    // in force when the program next waits for input, over the windows that have appeared by
-    // then. A pointer set and set back in one go meanwhile (the hourglass while the main window
-    // is built) never makes the window system load a cursor.
+    // in force as the first window appears (the hourglass while the main window builds its
+    // menu), or else when the program next waits for input. A pointer set and set back before
+    // either never makes the window system load a cursor.
     if (!detail::AnyWindowOnScreen()) {
         if (!detail::g_screenPointerPosted) {
             detail::g_screenPointerPosted = true;

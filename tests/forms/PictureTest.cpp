@@ -454,7 +454,7 @@ TEST(ScreenObject, MeasuresInTwipsAndShowsTheWaitCursor)
     EXPECT_EQ(Screen.MousePointer(), vbDefault);
 }
 
-TEST(ScreenObject, APointerSetWhileNoWindowIsOnTheScreenTakesEffectWhenTheProgramNextWaits)
+TEST(ScreenObject, APointerSetWhileNoWindowIsOnTheScreenTakesEffectAsOneAppearsOrTheProgramWaits)
 {
     Screen.MousePointer(vbHourglass);
     EXPECT_FALSE(test::ScreenPointerInForce());  // there is nothing to show it over yet
@@ -469,9 +469,17 @@ TEST(ScreenObject, APointerSetWhileNoWindowIsOnTheScreenTakesEffectWhenTheProgra
     test::ProcessEvents();
     EXPECT_FALSE(test::ScreenPointerInForce());
 
-    // Over a window on the screen it takes effect at once.
+    // A window that appears meanwhile shows it at once (the hourglass while the main window
+    // builds its menu); set back, it is gone for good.
+    Screen.MousePointer(vbHourglass);
     Cards cards;
     cards.Show();
+    EXPECT_TRUE(test::ScreenPointerInForce());
+    Screen.MousePointer(vbDefault);
+    test::ProcessEvents();
+    EXPECT_FALSE(test::ScreenPointerInForce());
+
+    // Over a window on the screen it takes effect at once.
     Screen.MousePointer(vbHourglass);
     EXPECT_TRUE(test::ScreenPointerInForce());
     Screen.MousePointer(vbDefault);

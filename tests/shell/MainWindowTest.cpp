@@ -14,6 +14,7 @@
 #include "platform/user/Window.h"
 #include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
+#include "shell/modPROGMAIN.h"
 #include "support/ProgramSupport.h"
 
 #include <algorithm>
@@ -181,6 +182,20 @@ TEST_F(MainWindow, StartOpensTheFrameWithTheMenuFillingIt)
     // The hourglass is gone once Main has returned.
     EXPECT_EQ(qby::Screen.MousePointer(), qby::vbDefault);
     ExpectMenuAsAtFirstLoad();
+}
+
+TEST_F(MainWindow, TheHourglassStandsWhileTheMenuIsBuiltAndIsGoneWhenMainReturns)
+{
+    // Whether the wait cursor is in force as the menu's load sets its first label.
+    std::vector<bool> inForce;
+    frmMAINMENU->lblALPHABET.Change.Handle([&] { inForce.push_back(qby::test::ScreenPointerInForce()); });
+    Main();
+    frmMAINMENU->lblALPHABET.Change.Handle(nullptr);
+    EXPECT_EQ(inForce, std::vector<bool>{true});
+    EXPECT_FALSE(qby::test::ScreenPointerInForce());
+    qby::test::ProcessEvents();
+    EXPECT_FALSE(qby::test::ScreenPointerInForce());
+    EXPECT_EQ(qby::Screen.MousePointer(), qby::vbDefault);
 }
 
 TEST_F(MainWindow, LessonLabelTurnsYellowWhileThePointerIsOnItsButton)
