@@ -24,7 +24,6 @@ namespace qby {
 namespace {
 
 std::atomic<std::int32_t> g_nextHandle{0x2000};
-DesignPictureLoader g_designLoader;
 
 // A bitmap resource holds the bitmap without its file header: put one in front.
 QByteArray withBitmapFileHeader(const unsigned char* data, std::size_t size)
@@ -448,23 +447,6 @@ std::int64_t Picture::Point(int xPx, int yPx) const
         return -1;
     const QRgb pixel = data_->image().pixel(xPx, yPx);
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
-
-void SetDesignPictureLoader(DesignPictureLoader loader)
-{
-    g_designLoader = std::move(loader);
-}
-
-Picture DesignPicture(const std::string& name)
-{
-    if (!g_designLoader)
-        return Picture();
-    try {
-        return g_designLoader(name);
-    } catch (...) {
-        ReportCaughtException("Loading a design picture");
-        return Picture();
-    }
 }
 
 }  // namespace qby

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,12 +67,5 @@ private:
 };
 
 using StdPicture = Picture;  // the type's name where a member called Picture hides it
-
-// Pictures named in window layouts ("stored with the window's design") are found by name
-// through a loader that the resource store installs. Without a loader, or for an unknown
-// name, DesignPicture gives an empty picture.
-using DesignPictureLoader = std::function<Picture(const std::string& name)>;
-void SetDesignPictureLoader(DesignPictureLoader loader);
-Picture DesignPicture(const std::string& name);
 
 }  // namespace qby
