@@ -90,8 +90,12 @@ bool HasFrame(Form& form);          // a title bar and border
 bool IsResizable(Form& form);
 // The family of the font the window system uses for the control's text (after substitution).
 std::string ShownFontFamily(Control& control);
-// The pointer shape the control shows now (a MousePointer constant; vbCustom for MouseIcon).
+// The pointer the control or the form's client area shows now (a MousePointer constant;
+// vbCustom for MouseIcon, vbDefault where it shows its parent's).
 int ShownPointer(Control& control);
+int ShownPointer(Form& form);
+// True while the window shows an icon of its own (not the desktop's default).
+bool ShowsWindowIcon(Form& form);
 // True while Screen.MousePointer stands over the program's windows.
 bool ScreenPointerInForce();
 
