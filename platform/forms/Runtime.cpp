@@ -1,12 +1,12 @@
 // Process-wide services of the form runtime: the application object, fonts, colours, units,
 // the message loop, End, the Screen object and the freeing of unloaded windows.
 #include "platform/forms/Runtime.h"
-#include "platform/forms/BackgroundWork.h"
 #include "platform/forms/DisplayStart.h"
 #include "platform/forms/FormLifecycle.h"
 #include "platform/forms/FormLive.h"
 #include "platform/forms/Impl.h"
 #include "platform/forms/StartupWarmup.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <QApplication>
 #include <QCursor>
