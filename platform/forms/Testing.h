@@ -1,6 +1,7 @@
 // Helpers for tests of windows: real input through the window system, pictures of what a
 // window shows, controls found by name, and a hook into modal loops. Positions are pixels
-// relative to the top-left corner of the client area of the form or control named.
+// relative to the top-left corner of the client area of the form or control named. Built into
+// the test library qbyplatform_testing, which the tests link and the program does not.
 #pragma once
 
 #include "platform/forms/Control.h"
