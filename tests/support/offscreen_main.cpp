@@ -1,8 +1,8 @@
 // Test entry point: windows run offscreen unless the caller chose a platform, and every test
 // process gets its own empty configuration folder so no test reads a real user's settings.
 // The application object is created once for the whole process, before any test runs.
-#include "platform/forms/BackgroundWork.h"
 #include "platform/forms/Runtime.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <gtest/gtest.h>
 

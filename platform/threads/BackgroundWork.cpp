@@ -1,4 +1,4 @@
-#include "platform/forms/BackgroundWork.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <pthread.h>
 #include <sched.h>
