@@ -1,7 +1,7 @@
 // The tip window as a generic object: its five public members by dispatch id and by name.
 #include "controls/frmTOOLTIP.h"
 
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 #include "platform/com/DispatchObject.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "controls/frmTOOLTIP.h"
 #include "controls/picbtn_TipWindow.h"
 
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 #include "platform/resources/ResourcePictures.h"
 #include "platform/user/Window.h"
 

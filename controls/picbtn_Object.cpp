@@ -2,7 +2,7 @@
 // name. Pictures travel as picture objects.
 #include "controls/picbtn.h"
 
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 #include "platform/com/DispatchObject.h"
 #include "platform/forms/PictureObject.h"
 

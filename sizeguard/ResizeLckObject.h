@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/com/DispatchObject.h"
-#include "platform/com/HostedControl.h"
+#include "platform/forms/HostedControl.h"
 #include "sizeguard/prjRESIZELCK.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/EntryPoints.h"
 
-#include "platform/forms/BackgroundWork.h"
 #include "platform/registry/FileTrust.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <dlfcn.h>
 #include <map>

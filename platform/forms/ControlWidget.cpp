@@ -1,8 +1,9 @@
-// The widget of every control, which forwards painting and input to the control's loaded part;
-// Qt's buttons, modifiers and keys as the runtime's codes; the click tracker; and the rule for
-// the second press of a double click that lands on something new.
+// The widget of every control, which forwards painting and input to the control's loaded part
+// (running the press hook on a press); Qt's buttons, modifiers and keys as the runtime's codes;
+// the click tracker; and the rule for the second press of a double click that lands on something
+// new.
 #include "platform/forms/Impl.h"
-#include "platform/sound/Sound.h"
+#include "platform/forms/PressHook.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -188,6 +189,17 @@ bool IgnoredAsStraySecondPress(QWidget* receiver, const QMouseEvent* event)
 
 // ---- the widget -------------------------------------------------------------------------
 
+namespace {
+
+constinit ControlPressHook g_pressHook = nullptr;
+
+}  // namespace
+
+void SetControlPressHook(ControlPressHook hook)
+{
+    g_pressHook = hook;
+}
+
 ControlWidget::ControlWidget(VisualImpl* owner, QWidget* parent) : QWidget(parent), owner(owner) {}
 
 bool ControlWidget::event(QEvent* event)
@@ -208,8 +220,8 @@ bool ControlWidget::event(QEvent* event)
         // tracker decides what it raises.
         if (event->type() == QEvent::MouseButtonPress ||
             event->type() == QEvent::MouseButtonDblClick) {
-            // The program's sounds are played by clicks: the device gets ready meanwhile.
-            PrepareSoundDevice();
+            if (g_pressHook != nullptr)
+                g_pressHook();
             owner->mousePress(mouse);
         } else if (event->type() == QEvent::MouseButtonRelease)
             owner->mouseRelease(mouse);

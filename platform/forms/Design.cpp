@@ -5,8 +5,7 @@
 #include "platform/forms/FormLifecycle.h"
 #include "platform/forms/Impl.h"
 
-#include <QIcon>
-#include <QPixmap>
+#include <QWidget>
 
 namespace qby {
 
@@ -37,96 +36,76 @@ void CreateDefaultImpl(DesignContext& context, Control& control)
 
 using namespace detail;
 
+namespace {
+
+// The window's frame, buttons and place as the design gives them. Naming one of the minimize and
+// maximize buttons gives the other the border's default: none on a fixed dialog.
+void TakeWindowStyle(WindowStyle& style, const Design::WindowProps& p)
+{
+    if (p.BorderStyle)
+        style.borderStyle = *p.BorderStyle;
+    if (p.ControlBox)
+        style.controlBox = *p.ControlBox;
+    if (p.MinButton || p.MaxButton)
+        style.minMaxGiven = true;
+    if (style.minMaxGiven) {
+        style.minButton = p.MinButton.value_or(style.borderStyle != vbFixedDialog);
+        style.maxButton = p.MaxButton.value_or(style.borderStyle != vbFixedDialog);
+    }
+    if (p.ShowInTaskbar)
+        style.showInTaskbar = *p.ShowInTaskbar;
+    if (p.StartUpPosition)
+        style.startUpPosition = *p.StartUpPosition;
+    if (p.WindowState)
+        style.windowState = *p.WindowState;
+    if (p.MDIChild)
+        style.mdiChild = *p.MDIChild;
+}
+
+// The window's position and client size, in twips; what the design leaves out stays.
+void PlaceWindow(QWidget& window, const Design::WindowProps& p)
+{
+    if (p.Left || p.Top) {
+        const QPoint at = window.pos();
+        window.move(p.Left ? TwipsToPixels(*p.Left) : at.x(), p.Top ? TwipsToPixels(*p.Top) : at.y());
+    }
+    if (p.ClientWidth || p.ClientHeight) {
+        const QSize size = window.size();
+        window.resize(p.ClientWidth ? TwipsToPixels(*p.ClientWidth) : size.width(),
+                      p.ClientHeight ? TwipsToPixels(*p.ClientHeight) : size.height());
+    }
+}
+
+}  // namespace
+
 void Design::Window(const WindowProps& p)
 {
     FormLive& live = context_.live;
     if (context_.userControl != nullptr || !live.window())
         return;
-    QWidget* window = live.window();
+    QWidget& window = *live.window();
     if (p.Caption) {
         live.caption = *p.Caption;
-        window->setWindowTitle(QString::fromStdString(live.caption));
+        window.setWindowTitle(QString::fromStdString(live.caption));
     }
-    if (p.BorderStyle)
-        live.style.borderStyle = *p.BorderStyle;
-    if (p.ControlBox)
-        live.style.controlBox = *p.ControlBox;
-    if (p.MinButton) {
-        live.style.minButton = *p.MinButton;
-        live.style.minMaxGiven = true;
-    }
-    if (p.MaxButton) {
-        live.style.maxButton = *p.MaxButton;
-        live.style.minMaxGiven = true;
-    }
-    if (live.style.minMaxGiven) {
-        if (!p.MinButton)
-            live.style.minButton = live.style.borderStyle != vbFixedDialog;
-        if (!p.MaxButton)
-            live.style.maxButton = live.style.borderStyle != vbFixedDialog;
-    }
-    if (p.ShowInTaskbar)
-        live.style.showInTaskbar = *p.ShowInTaskbar;
-    if (p.StartUpPosition)
-        live.style.startUpPosition = *p.StartUpPosition;
-    if (p.WindowState)
-        live.style.windowState = *p.WindowState;
-    if (p.MDIChild) {
-        live.style.mdiChild = *p.MDIChild;
+    TakeWindowStyle(live.style, p);
+    if (p.MDIChild)
         live.surface()->pictureToEdges = *p.MDIChild;
-    }
-    if (p.Left || p.Top) {
-        const QPoint at = window->pos();
-        window->move(p.Left ? TwipsToPixels(*p.Left) : at.x(), p.Top ? TwipsToPixels(*p.Top) : at.y());
-    }
-    if (p.ClientWidth || p.ClientHeight) {
-        const QSize size = window->size();
-        window->resize(p.ClientWidth ? TwipsToPixels(*p.ClientWidth) : size.width(),
-                       p.ClientHeight ? TwipsToPixels(*p.ClientHeight) : size.height());
-    }
-    if (p.BackColor)
-        live.look.back = *p.BackColor;
-    if (p.ForeColor)
-        live.look.fore = *p.ForeColor;
-    if (p.ScaleMode)
-        live.surface()->scaleMode = *p.ScaleMode;
-    if (p.AutoRedraw)
-        live.surface()->autoRedraw = *p.AutoRedraw;
-    if (p.Picture)
-        live.surface()->picture = *p.Picture;
+    PlaceWindow(window, p);
+    TakeDesignLook(live.look, p);
+    TakeDesignSurface(*live.surface(), p);
     if (p.Icon) {
         live.icon = *p.Icon;
-        if (const Picture::Data* data = live.icon.data(); data && !data->image().isNull())
-            window->setWindowIcon(QIcon(QPixmap::fromImage(data->image())));
+        ShowWindowIcon(window, live.icon);
     }
-    if (p.FontName)
-        live.look.font.name = *p.FontName;
-    if (p.FontSize)
-        live.look.font.size = *p.FontSize;
-    if (p.FontBold)
-        live.look.font.bold = *p.FontBold;
-    if (p.FontItalic)
-        live.look.font.italic = *p.FontItalic;
-    if (p.FontUnderline)
-        live.look.font.underline = *p.FontUnderline;
-    if (p.MousePointer)
-        live.look.mousePointer = *p.MousePointer;
-    if (p.MouseIcon)
-        live.look.mouseIcon = *p.MouseIcon;
-    if (p.MousePointer || p.MouseIcon) {
-        bool isDefault = false;
-        const QCursor cursor = CursorFor(live.look.mousePointer, live.look.mouseIcon, &isDefault);
-        if (isDefault)
-            window->unsetCursor();
-        else
-            window->setCursor(cursor);
-    }
+    if (p.MousePointer || p.MouseIcon)
+        ShowPointer(window, live.look);
     if (p.Tag)
         live.tag = *p.Tag;
     if (p.UserMode)
         live.userMode = *p.UserMode;
     live.applyWindowFlags();
-    window->update();
+    window.update();
     // A child of the main frame: the frame is on the screen before the child's controls are made.
     if (p.MDIChild && *p.MDIChild)
         FormLifecycle::displayFrameFor(live.form());

@@ -4,6 +4,7 @@
 
 #include "platform/forms/FormLive.h"
 #include "platform/forms/Impl.h"
+#include "platform/forms/Look.h"
 
 #include <algorithm>
 #include <memory>
@@ -74,42 +75,19 @@ void ApplyCommon(VisualImpl& impl, const P& p)
         if (p.ToolTipText)
             impl.toolTip = *p.ToolTipText;
     }
-    if constexpr (requires { p.BackColor; }) {
-        if (p.BackColor)
-            impl.look.back = *p.BackColor;
-    }
-    if constexpr (requires { p.ForeColor; }) {
-        if (p.ForeColor)
-            impl.look.fore = *p.ForeColor;
-    }
-    if constexpr (requires { p.FontName; }) {
-        if (p.FontName)
-            impl.look.font.name = *p.FontName;
-    }
-    if constexpr (requires { p.FontSize; }) {
-        if (p.FontSize)
-            impl.look.font.size = *p.FontSize;
-    }
-    if constexpr (requires { p.FontBold; }) {
-        if (p.FontBold)
-            impl.look.font.bold = *p.FontBold;
-    }
-    if constexpr (requires { p.FontItalic; }) {
-        if (p.FontItalic)
-            impl.look.font.italic = *p.FontItalic;
-    }
-    if constexpr (requires { p.FontUnderline; }) {
-        if (p.FontUnderline)
-            impl.look.font.underline = *p.FontUnderline;
-    }
-    if constexpr (requires { p.MousePointer; }) {
-        if (p.MousePointer)
-            impl.look.mousePointer = *p.MousePointer;
-    }
-    if constexpr (requires { p.MouseIcon; }) {
-        if (p.MouseIcon)
-            impl.look.mouseIcon = *p.MouseIcon;
-    }
+    TakeDesignLook(impl.look, p);
+}
+
+// The drawing-surface properties a design gives (picture, scale mode, AutoRedraw; where set).
+template <class P>
+void TakeDesignSurface(SurfaceImpl& surface, const P& p)
+{
+    if (p.Picture)
+        surface.picture = *p.Picture;
+    if (p.ScaleMode)
+        surface.scaleMode = *p.ScaleMode;
+    if (p.AutoRedraw)
+        surface.autoRedraw = *p.AutoRedraw;
 }
 
 // Creates the widget of a control whose properties are set, with its state and tooltip.

@@ -5,9 +5,6 @@
 #include "platform/forms/Impl.h"
 #include "platform/user/WindowTable.h"
 
-#include <QIcon>
-#include <QPixmap>
-
 namespace qby {
 
 using detail::DispatchScope;
@@ -207,11 +204,8 @@ void Form::Icon(const StdPicture& value)
     DispatchScope scope;
     if (FormLive* live = loaded(*this)) {
         live->icon = value;
-        if (live->window()) {
-            const Picture::Data* data = value.data();
-            live->window()->setWindowIcon(data && !data->image().isNull() ? QIcon(QPixmap::fromImage(data->image()))
-                                                                       : QIcon());
-        }
+        if (live->window())
+            detail::ShowWindowIcon(*live->window(), value);
     }
 }
 
@@ -318,145 +312,22 @@ void Form::WindowState(int value)
         live->clientSizeMaybeChanged();
 }
 
-OLE_COLOR Form::BackColor()
+detail::Look* Form::loadedLook()
 {
-    DispatchScope scope;
     FormLive* live = loaded(*this);
-    return live ? live->look.back : 0;
+    return live ? &live->look : nullptr;
 }
 
-void Form::BackColor(OLE_COLOR value)
+void Form::showLookChange(detail::LookChange change)
 {
-    DispatchScope scope;
-    if (FormLive* live = loaded(*this)) {
-        live->look.back = value;
-        if (live->window())
-            live->window()->update();
-    }
-}
-
-OLE_COLOR Form::ForeColor()
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    return live ? live->look.fore : 0;
-}
-
-void Form::ForeColor(OLE_COLOR value)
-{
-    DispatchScope scope;
-    if (FormLive* live = loaded(*this))
-        live->look.fore = value;
-}
-
-std::string Form::FontName()
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    return live ? live->look.font.name : std::string();
-}
-
-void Form::FontName(const std::string& value)
-{
-    DispatchScope scope;
-    if (FormLive* live = loaded(*this))
-        live->look.font.name = value;
-}
-
-double Form::FontSize()
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    return live ? live->look.font.size : 0.0;
-}
-
-void Form::FontSize(double value)
-{
-    DispatchScope scope;
-    if (FormLive* live = loaded(*this); live && value > 0)
-        live->look.font.size = value;
-}
-
-bool Form::FontBold()
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    return live ? live->look.font.bold : false;
-}
-
-void Form::FontBold(bool value)
-{
-    DispatchScope scope;
-    if (FormLive* live = loaded(*this))
-        live->look.font.bold = value;
-}
-
-bool Form::FontItalic()
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    return live ? live->look.font.italic : false;
-}
-
-void Form::FontItalic(bool value)
-{
-    DispatchScope scope;
-    if (FormLive* live = loaded(*this))
-        live->look.font.italic = value;
-}
-
-bool Form::FontUnderline()
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    return live ? live->look.font.underline : false;
-}
-
-void Form::FontUnderline(bool value)
-{
-    DispatchScope scope;
-    if (FormLive* live = loaded(*this))
-        live->look.font.underline = value;
-}
-
-int Form::MousePointer()
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    return live ? live->look.mousePointer : vbDefault;
-}
-
-void Form::MousePointer(int value)
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    if (live == nullptr)
+    // ForeColor and the font show in what is drawn next (Print, DrawLine).
+    FormLive* live = Access::live(*this);
+    if (live == nullptr || !live->window())
         return;
-    live->look.mousePointer = value;
-    if (live->window()) {
-        bool isDefault = false;
-        const QCursor cursor = detail::CursorFor(value, live->look.mouseIcon, &isDefault);
-        if (isDefault)
-            live->window()->unsetCursor();
-        else
-            live->window()->setCursor(cursor);
-    }
-}
-
-StdPicture Form::MouseIcon()
-{
-    DispatchScope scope;
-    FormLive* live = loaded(*this);
-    return live ? live->look.mouseIcon : StdPicture();
-}
-
-void Form::MouseIcon(const StdPicture& value)
-{
-    DispatchScope scope;
-    if (FormLive* live = loaded(*this)) {
-        live->look.mouseIcon = value;
-        MousePointer(live->look.mousePointer);
-    }
+    if (change == detail::LookChange::BackColor)
+        live->window()->update();
+    else if (change == detail::LookChange::Pointer)
+        detail::ShowPointer(*live->window(), live->look);
 }
 
 void Form::Refresh()

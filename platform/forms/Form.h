@@ -67,6 +67,7 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/DrawingSurface.h"
+#include "platform/forms/LookProperties.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/Types.h"
 
@@ -117,7 +118,8 @@ private:
     std::vector<Control*> controls_;
 };
 
-class Form : public ControlHost, public DrawingSurface {
+// Its colours, font and pointer are those of LookProperties.
+class Form : public ControlHost, public DrawingSurface, public LookProperties {
 public:
     explicit Form(std::string name);
     ~Form() override;
@@ -165,25 +167,6 @@ public:
     int WindowState();
     void WindowState(int value);
 
-    OLE_COLOR BackColor();
-    void BackColor(OLE_COLOR value);
-    OLE_COLOR ForeColor();
-    void ForeColor(OLE_COLOR value);
-    std::string FontName();
-    void FontName(const std::string& value);
-    double FontSize();
-    void FontSize(double value);
-    bool FontBold();
-    void FontBold(bool value);
-    bool FontItalic();
-    void FontItalic(bool value);
-    bool FontUnderline();
-    void FontUnderline(bool value);
-    int MousePointer();
-    void MousePointer(int value);
-    StdPicture MouseIcon();
-    void MouseIcon(const StdPicture& value);
-
     void Refresh();
     void ZOrder(int position = 0);
 
@@ -214,6 +197,8 @@ protected:
 private:
     friend class detail::Access;
     detail::SurfaceImpl* drawingSurface() override;
+    detail::Look* loadedLook() override;
+    void showLookChange(detail::LookChange change) override;
 
     std::string name_;
     std::unique_ptr<detail::FormState> state_;

@@ -1,7 +1,7 @@
 // The life of a form: load from its design, show (modeless, modal, inside the main frame),
 // hide, unload with its questions, destroy; and the form's window.
 #include "platform/forms/FormLifecycle.h"
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/DesignContext.h"
 #include "platform/forms/FormLive.h"

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Look.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/Types.h"
 #include "platform/forms/UserControl.h"
@@ -83,25 +84,6 @@ QColor ToQColor(OLE_COLOR color);
 // environment variables (QT_QPA_PLATFORM, DISPLAY, ...) still do.
 void EnsureApplication(const char* programName = nullptr);
 
-struct FontSpec {
-    std::string name = "MS Sans Serif";
-    double size = 8.25;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool operator==(const FontSpec&) const = default;
-};
-QFont MakeFont(const FontSpec& spec);
-
-// Colours, font and pointer of a window or control.
-struct Look {
-    OLE_COLOR back = vbButtonFace;
-    OLE_COLOR fore = vbButtonText;
-    FontSpec font;
-    int mousePointer = vbDefault;
-    Picture mouseIcon;
-};
-QCursor CursorFor(int mousePointer, const Picture& icon, bool* isDefault);
 // A frame of the given width in pixels along the inside of area.
 void FillFrame(QPainter& painter, const QRect& area, int width, const QColor& color);
 // The sunken border of a 3D control (two pixels), or a one-pixel frame.

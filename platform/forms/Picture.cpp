@@ -1,9 +1,9 @@
 // Picture values: decoding images from memory or files.
 #include "platform/forms/Picture.h"
-#include "platform/app/Failures.h"
-#include "platform/forms/BackgroundWork.h"
+#include "platform/failures/Failures.h"
 #include "platform/forms/Impl.h"
 #include "platform/forms/PictureHeader.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <QBuffer>
 #include <QByteArray>

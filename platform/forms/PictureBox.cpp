@@ -161,18 +161,13 @@ void PictureBox::build(detail::DesignContext& context, const Props& p)
     auto* impl = detail::Adopt(context, std::make_unique<detail::PictureBoxImpl>(this, context.live, container),
                                *this);
     detail::ApplyCommon(*impl, p);
-    if (p.Picture)
-        impl->surface->picture = *p.Picture;
+    detail::TakeDesignSurface(*impl->surface, p);
     if (p.AutoSize)
         impl->autoSize = *p.AutoSize;
     if (p.BorderStyle)
         impl->borderStyle = *p.BorderStyle;
     if (p.Appearance)
         impl->appearance = *p.Appearance;
-    if (p.ScaleMode)
-        impl->surface->scaleMode = *p.ScaleMode;
-    if (p.AutoRedraw)
-        impl->surface->autoRedraw = *p.AutoRedraw;
     detail::Finish(*impl);
     if (impl->autoSize)
         impl->fitToPicture();

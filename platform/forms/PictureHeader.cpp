@@ -1,5 +1,7 @@
 #include "platform/forms/PictureHeader.h"
 
+#include <algorithm>
+
 namespace qby::picture {
 
 std::uint32_t ReadLittle(const unsigned char* data, int bytes)
@@ -195,126 +197,193 @@ ImagePixels BitmapImage(const unsigned char* data, std::size_t size)
     return result;
 }
 
-FrameSize JpegFrameSize(const unsigned char* data, std::size_t size)
-{
-    if (data == nullptr || size < 4 || data[0] != 0xFF || data[1] != 0xD8)
-        return {};
+namespace {
+
+// The markers of a JPEG stream (the byte after 0xFF) that the size reader tells apart.
+enum JpegMarker : unsigned char {
+    kTEM = 0x01,    // without a length
+    kSOF0 = 0xC0,   // frames the decoder reads: baseline, extended sequential, progressive,
+    kSOF1 = 0xC1,   // and the last two with arithmetic coding
+    kSOF2 = 0xC2,
+    kSOF9 = 0xC9,
+    kSOF10 = 0xCA,
+    kDHT = 0xC4,    // Huffman tables
+    kDAC = 0xCC,    // arithmetic coding conditions
+    kRST0 = 0xD0,   // restart markers, without a length
+    kRST7 = 0xD7,
+    kSOI = 0xD8,    // start of image
+    kEOI = 0xD9,    // end of image
+    kSOS = 0xDA,    // start of scan
+    kDQT = 0xDB,    // quantization tables
+    kDNL = 0xDC,    // number of lines
+    kDRI = 0xDD,    // restart interval
+    kAPP0 = 0xE0,   // application data
+    kAPP15 = 0xEF,
+    kCOM = 0xFE,    // comment
+};
+
+constexpr int kMostComponents = 10;
+
+// What the segments before the first scan have told.
+struct JpegHeader {
     FrameSize frame;
     bool framed = false;
-    unsigned char componentIds[10] = {};
     int components = 0;
+    unsigned char componentIds[kMostComponents] = {};
+};
+
+// A segment's bytes after its length.
+struct Segment {
+    const unsigned char* body;
+    std::size_t left;
+};
+
+// The frame header: 8-bit samples, a size within the decoder's limits, 1 to 10 components each
+// sampled 1 to 4 times each way. Only one frame comes before the first scan.
+bool ReadFrameHeader(JpegHeader& header, Segment segment)
+{
+    const unsigned char* body = segment.body;
+    if (header.framed || segment.left < 6)
+        return false;
+    const int components = body[5];
+    if (segment.left != 6 + 3u * components || components < 1 || components > kMostComponents ||
+        body[0] != 8)
+        return false;
+    const int height = static_cast<int>(ReadBig(body + 1));
+    const int width = static_cast<int>(ReadBig(body + 3));
+    if (width <= 0 || height <= 0 || width > 65500 || height > 65500)
+        return false;
+    for (int i = 0; i < components; ++i) {
+        const unsigned char sampling = body[6 + 3 * i + 1];
+        if ((sampling >> 4) < 1 || (sampling >> 4) > 4 || (sampling & 0xF) < 1 || (sampling & 0xF) > 4)
+            return false;
+        header.componentIds[i] = body[6 + 3 * i];
+    }
+    header.frame = {width, height};
+    header.components = components;
+    header.framed = true;
+    return true;
+}
+
+// Quantization tables 0 to 3, each of 64 entries of 8 or 16 bits, filling the segment.
+bool CheckQuantizationTables(Segment segment)
+{
+    while (segment.left > 0) {
+        const unsigned char table = segment.body[0];
+        const std::size_t bytes = 1 + ((table >> 4) != 0 ? 128 : 64);
+        if ((table & 0xF) > 3 || bytes > segment.left)
+            return false;
+        segment.body += bytes;
+        segment.left -= bytes;
+    }
+    return true;
+}
+
+// Huffman tables (DC or AC, 0 to 3): 16 counts, then as many values (at most 256), filling the
+// segment.
+bool CheckHuffmanTables(Segment segment)
+{
+    while (segment.left > 16) {
+        const unsigned char* body = segment.body;
+        std::size_t count = 0;
+        for (int i = 1; i <= 16; ++i)
+            count += body[i];
+        if ((body[0] & 0xEF) > 3 || (body[0] & 0xE0) != 0 || count > 256 || 17 + count > segment.left)
+            return false;
+        segment.body += 17 + count;
+        segment.left -= 17 + count;
+    }
+    return segment.left == 0;
+}
+
+// The first scan's header: after a frame, 1 to 4 components, each one the frame has.
+bool CheckFirstScan(const JpegHeader& header, Segment segment)
+{
+    if (!header.framed || segment.left < 1)
+        return false;
+    const int inScan = segment.body[0];
+    if (inScan < 1 || inScan > 4 || segment.left != 4 + 2u * inScan)
+        return false;
+    const unsigned char* framed = header.componentIds;
+    const unsigned char* framedEnd = framed + header.components;
+    for (int i = 0; i < inScan; ++i) {
+        if (std::find(framed, framedEnd, segment.body[1 + 2 * i]) == framedEnd)
+            return false;
+    }
+    return true;
+}
+
+// What a segment means for the reading of the size.
+enum class Step { Next, FirstScan, Refused };
+
+Step ReadSegment(JpegHeader& header, unsigned char marker, Segment segment)
+{
+    auto next = [](bool valid) { return valid ? Step::Next : Step::Refused; };
+    switch (marker) {
+    case kSOF0:
+    case kSOF1:
+    case kSOF2:
+    case kSOF9:
+    case kSOF10:
+        return next(ReadFrameHeader(header, segment));
+    case kDQT:
+        return next(CheckQuantizationTables(segment));
+    case kDHT:
+        return next(CheckHuffmanTables(segment));
+    case kDRI:
+        return next(segment.left == 2);
+    case kDAC:  // two bytes each
+        return next(segment.left % 2 == 0);
+    case kSOS:
+        return CheckFirstScan(header, segment) ? Step::FirstScan : Step::Refused;
+    default:
+        // Application data, comments and the line count are skipped; any other marker (lossless
+        // and hierarchical frames among them) stops the decoder.
+        return next((marker >= kAPP0 && marker <= kAPP15) || marker == kCOM || marker == kDNL);
+    }
+}
+
+// Moves `at` past the next marker, as the decoder finds it: other bytes before it are skipped,
+// and the fill bytes (0xFF) that may precede it. False when the bytes end first.
+bool NextMarker(const unsigned char* data, std::size_t size, std::size_t& at, unsigned char& marker)
+{
+    while (at < size && data[at] != 0xFF)
+        ++at;
+    while (at < size && data[at] == 0xFF)
+        ++at;
+    if (at >= size)
+        return false;
+    marker = data[at++];
+    return true;
+}
+
+}  // namespace
+
+FrameSize JpegFrameSize(const unsigned char* data, std::size_t size)
+{
+    if (data == nullptr || size < 4 || data[0] != 0xFF || data[1] != kSOI)
+        return {};
+    JpegHeader header;
     std::size_t at = 2;
-    while (true) {
-        // Bytes other than a marker's are skipped, as the decoder skips them; then the marker.
-        while (at < size && data[at] != 0xFF)
-            ++at;
-        while (at < size && data[at] == 0xFF)
-            ++at;
-        if (at >= size)
-            return {};
-        const unsigned char marker = data[at++];
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue;  // markers without a length
-        if (marker == 0xD8 || marker == 0xD9)
+    unsigned char marker = 0;
+    while (NextMarker(data, size, at, marker)) {
+        if (marker == kTEM || (marker >= kRST0 && marker <= kRST7))
+            continue;
+        if (marker == kSOI || marker == kEOI)
             return {};  // a second start, or the end before any scan
         if (at + 2 > size)
             return {};
         const std::size_t length = ReadBig(data + at);
         if (length < 2 || at + length > size)
             return {};
-        const unsigned char* body = data + at + 2;
-        std::size_t left = length - 2;
+        const Step step = ReadSegment(header, marker, {data + at + 2, length - 2});
         at += length;
-        switch (marker) {
-        case 0xC0:
-        case 0xC1:
-        case 0xC2:
-        case 0xC9:
-        case 0xCA: {
-            if (framed || left < 6)
-                return {};
-            components = body[5];
-            if (left != 6 + 3u * components || components < 1 || components > 10 || body[0] != 8)
-                return {};
-            frame.height = static_cast<int>(ReadBig(body + 1));
-            frame.width = static_cast<int>(ReadBig(body + 3));
-            if (frame.width <= 0 || frame.height <= 0 || frame.width > 65500 ||
-                frame.height > 65500)
-                return {};
-            for (int i = 0; i < components; ++i) {
-                const unsigned char sampling = body[6 + 3 * i + 1];
-                if ((sampling >> 4) < 1 || (sampling >> 4) > 4 || (sampling & 0xF) < 1 ||
-                    (sampling & 0xF) > 4)
-                    return {};
-                componentIds[i] = body[6 + 3 * i];
-            }
-            framed = true;
-            break;
-        }
-        case 0xC3:
-        case 0xC5:
-        case 0xC6:
-        case 0xC7:
-        case 0xCB:
-        case 0xCD:
-        case 0xCE:
-        case 0xCF:
-            return {};  // lossless and hierarchical frames are not decoded
-        case 0xDB:      // quantization tables: 64 entries of 8 or 16 bits each
-            while (left > 0) {
-                const unsigned char table = body[0];
-                const std::size_t bytes = 1 + ((table >> 4) != 0 ? 128 : 64);
-                if ((table & 0xF) > 3 || bytes > left)
-                    return {};
-                body += bytes;
-                left -= bytes;
-            }
-            break;
-        case 0xC4:  // Huffman tables: 16 counts, then as many values
-            while (left > 16) {
-                const int table = body[0] & 0xEF;
-                std::size_t count = 0;
-                for (int i = 1; i <= 16; ++i)
-                    count += body[i];
-                if (table > 3 || (body[0] & 0xE0) != 0 || count > 256 || 17 + count > left)
-                    return {};
-                body += 17 + count;
-                left -= 17 + count;
-            }
-            if (left != 0)
-                return {};
-            break;
-        case 0xDD:  // restart interval
-            if (left != 2)
-                return {};
-            break;
-        case 0xCC:  // arithmetic coding conditions, two bytes each
-            if (left % 2 != 0)
-                return {};
-            break;
-        case 0xDA: {  // the first scan: the header is complete
-            if (!framed || left < 1)
-                return {};
-            const int inScan = body[0];
-            if (inScan < 1 || inScan > 4 || left != 4 + 2u * inScan)
-                return {};
-            for (int i = 0; i < inScan; ++i) {
-                bool known = false;
-                for (int c = 0; c < components; ++c)
-                    known = known || componentIds[c] == body[1 + 2 * i];
-                if (!known)
-                    return {};
-            }
-            return frame;
-        }
-        default:
-            // Application data, comments and the line count are skipped; any other marker
-            // stops the decoder.
-            if ((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE || marker == 0xDC)
-                break;
+        if (step == Step::Refused)
             return {};
-        }
+        if (step == Step::FirstScan)
+            return header.frame;
     }
+    return {};
 }
 
 }  // namespace qby::picture

@@ -1,13 +1,13 @@
 // Process-wide services of the form runtime: the application object, fonts, colours, units,
 // the message loop, End, the Screen object and the freeing of unloaded windows.
 #include "platform/forms/Runtime.h"
-#include "platform/app/Failures.h"
-#include "platform/forms/BackgroundWork.h"
+#include "platform/failures/Failures.h"
 #include "platform/forms/DisplayStart.h"
 #include "platform/forms/FormLifecycle.h"
 #include "platform/forms/FormLive.h"
 #include "platform/forms/Impl.h"
 #include "platform/forms/StartupWarmup.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
 #include <map>
 #include <mutex>
 
@@ -64,10 +63,8 @@ bool AnyWindowOnScreen()
 // Puts the screen's pointer in force over every window of the program.
 void ApplyScreenPointer()
 {
-    bool isDefault = false;
-    QCursor cursor = CursorFor(g_screenPointer, g_screenIcon, &isDefault);
-    if (g_screenPointer != vbDefault && !isDefault) {
-        QGuiApplication::setOverrideCursor(cursor);
+    if (const std::optional<QCursor> cursor = CursorFor(g_screenPointer, g_screenIcon)) {
+        QGuiApplication::setOverrideCursor(*cursor);
         ++g_overrideCount;
     }
 }
@@ -212,79 +209,6 @@ QFont MakeFont(const FontSpec& spec)
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     return font;
-}
-
-namespace {
-
-// One cursor per image and hot spot: every picture button shows the same pointer, and copies of a
-// QCursor share one cursor of the window system. The last few are kept (used on the user-interface
-// thread only).
-QCursor CustomCursor(const Picture::Data& data)
-{
-    struct Made {
-        qint64 image;
-        int hotX;
-        int hotY;
-        QCursor cursor;
-    };
-    static auto& made = *new std::list<Made>;  // never destroyed: cursors outlive statics
-    constexpr std::size_t kKept = 8;
-    const qint64 image = data.image().cacheKey();
-    for (auto it = made.begin(); it != made.end(); ++it) {
-        if (it->image == image && it->hotX == data.hotX && it->hotY == data.hotY) {
-            made.splice(made.begin(), made, it);
-            return it->cursor;
-        }
-    }
-    made.push_front({image, data.hotX, data.hotY, QCursor(QPixmap::fromImage(data.image()), data.hotX, data.hotY)});
-    if (made.size() > kKept)
-        made.pop_back();
-    return made.front().cursor;
-}
-
-}  // namespace
-
-QCursor CursorFor(int mousePointer, const Picture& icon, bool* isDefault)
-{
-    if (isDefault)
-        *isDefault = false;
-    switch (mousePointer) {
-    case vbArrow:
-        return QCursor(Qt::ArrowCursor);
-    case vbCrosshair:
-        return QCursor(Qt::CrossCursor);
-    case vbIbeam:
-        return QCursor(Qt::IBeamCursor);
-    case vbSizeAll:
-        return QCursor(Qt::SizeAllCursor);
-    case vbSizeNESW:
-        return QCursor(Qt::SizeBDiagCursor);
-    case vbSizeNS:
-        return QCursor(Qt::SizeVerCursor);
-    case vbSizeNWSE:
-        return QCursor(Qt::SizeFDiagCursor);
-    case vbSizeWE:
-        return QCursor(Qt::SizeHorCursor);
-    case vbUpArrow:
-        return QCursor(Qt::UpArrowCursor);
-    case vbHourglass:
-        return QCursor(Qt::WaitCursor);
-    case vbNoDrop:
-        return QCursor(Qt::ForbiddenCursor);
-    case vbArrowHourglass:
-        return QCursor(Qt::BusyCursor);
-    case vbArrowQuestion:
-        return QCursor(Qt::WhatsThisCursor);
-    case vbCustom:
-        if (const Picture::Data* data = icon.data(); data && !data->image().isNull())
-            return CustomCursor(*data);
-        break;
-    default:
-        break;
-    }
-    if (isDefault)
-        *isDefault = true;
-    return QCursor(Qt::ArrowCursor);
 }
 
 bool Ending()

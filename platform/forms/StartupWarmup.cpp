@@ -1,5 +1,5 @@
 #include "platform/forms/StartupWarmup.h"
-#include "platform/forms/BackgroundWork.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 // The clock that the runtime's timers run on: the real clock, or a test clock that advances
-// only when a test says so, so that timer rules are checked exactly in milliseconds.
+// only when a test says so, so that timer rules are checked exactly in milliseconds. The test
+// clock is part of the test library qbyplatform_testing.
 #pragma once
 
 #include <cstdint>

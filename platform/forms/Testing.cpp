@@ -408,14 +408,44 @@ std::string ShownFontFamily(Control& control)
     return QFontInfo(detail::MakeFont(visual->look.font)).family().toStdString();
 }
 
+namespace {
+
+// The MousePointer kind whose cursor the widget shows; vbDefault when it shows its parent's. A
+// window shows the arrow for its default pointer: there the look tells the two apart.
+int pointerShownBy(const QWidget* widget, const detail::Look& look)
+{
+    if (widget == nullptr || !widget->testAttribute(Qt::WA_SetCursor))
+        return vbDefault;
+    const Qt::CursorShape shape = widget->cursor().shape();
+    if (shape == Qt::BitmapCursor)
+        return vbCustom;
+    if (shape == Qt::ArrowCursor && look.mousePointer != vbArrow)
+        return vbDefault;
+    for (int kind = vbArrow; kind <= vbArrowQuestion; ++kind) {
+        if (const auto cursor = detail::CursorFor(kind, Picture()); cursor && cursor->shape() == shape)
+            return kind;
+    }
+    return vbDefault;
+}
+
+}  // namespace
+
 int ShownPointer(Control& control)
 {
     detail::VisualImpl* visual = visualOf(control);
-    if (visual == nullptr)
-        return vbDefault;
-    if (visual->look.mousePointer == vbCustom && visual->look.mouseIcon.IsEmpty())
-        return vbDefault;
-    return visual->look.mousePointer;
+    return visual ? pointerShownBy(visual->widget.data(), visual->look) : vbDefault;
+}
+
+int ShownPointer(Form& form)
+{
+    QWidget* widget = formWidget(form);
+    return widget ? pointerShownBy(widget, Access::live(form)->look) : vbDefault;
+}
+
+bool ShowsWindowIcon(Form& form)
+{
+    QWidget* widget = formWidget(form);
+    return widget && !widget->windowIcon().isNull();
 }
 
 bool ScreenPointerInForce()

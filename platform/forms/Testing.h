@@ -1,6 +1,7 @@
 // Helpers for tests of windows: real input through the window system, pictures of what a
 // window shows, controls found by name, and a hook into modal loops. Positions are pixels
-// relative to the top-left corner of the client area of the form or control named.
+// relative to the top-left corner of the client area of the form or control named. Built into
+// the test library qbyplatform_testing, which the tests link and the program does not.
 #pragma once
 
 #include "platform/forms/Control.h"
@@ -90,8 +91,12 @@ bool HasFrame(Form& form);          // a title bar and border
 bool IsResizable(Form& form);
 // The family of the font the window system uses for the control's text (after substitution).
 std::string ShownFontFamily(Control& control);
-// The pointer shape the control shows now (a MousePointer constant; vbCustom for MouseIcon).
+// The pointer the control or the form's client area shows now (a MousePointer constant;
+// vbCustom for MouseIcon, vbDefault where it shows its parent's).
 int ShownPointer(Control& control);
+int ShownPointer(Form& form);
+// True while the window shows an icon of its own (not the desktop's default).
+bool ShowsWindowIcon(Form& form);
 // True while Screen.MousePointer stands over the program's windows.
 bool ScreenPointerInForce();
 

@@ -1,41 +1,28 @@
 // Timer: its members, its loaded part and how a design builds it; timers run on the real clock
-// or on the test clock.
+// or on test time (TimerClock.h).
 #include "platform/forms/Timer.h"
 #include "platform/forms/DesignContext.h"
 #include "platform/forms/Impl.h"
-#include "platform/forms/TestClock.h"
+#include "platform/forms/TimerClock.h"
 
 #include <QTimer>
 
 #include <algorithm>
-#include <set>
 
 namespace qby {
 
 namespace detail {
 
-namespace {
-
-struct ClockState {
-    bool testClock = false;
-    std::int64_t now = 0;
-    std::uint64_t nextOrder = 0;
-    std::vector<TimerImpl*> scheduled;  // timers waiting on the test clock
-    std::set<TimerImpl*> all;
-};
-
-ClockState& clock()
+TimerClock& TheTimerClock()
 {
     // Never destroyed: timers of forms that end at exit still leave it.
-    static ClockState& state = *new ClockState;
+    static TimerClock& state = *new TimerClock;
     return state;
 }
 
-}  // namespace
-
 void ClockSchedule(TimerImpl* timer)
 {
-    auto& c = clock();
+    auto& c = TheTimerClock();
     timer->due = c.now + timer->interval;
     timer->order = c.nextOrder++;
     timer->onTestClock = true;
@@ -45,20 +32,20 @@ void ClockSchedule(TimerImpl* timer)
 
 void ClockCancel(TimerImpl* timer)
 {
-    auto& c = clock();
+    auto& c = TheTimerClock();
     c.scheduled.erase(std::remove(c.scheduled.begin(), c.scheduled.end(), timer), c.scheduled.end());
     timer->onTestClock = false;
 }
 
 TimerImpl::TimerImpl(Control* proxy, FormLive& live) : ControlImpl(proxy, live)
 {
-    clock().all.insert(this);
+    TheTimerClock().all.insert(this);
 }
 
 TimerImpl::~TimerImpl()
 {
     stop();
-    clock().all.erase(this);
+    TheTimerClock().all.erase(this);
 }
 
 void TimerImpl::stop()
@@ -73,7 +60,7 @@ void TimerImpl::restart()
     stop();
     if (retired || !enabled || interval <= 0)
         return;
-    if (clock().testClock) {
+    if (TheTimerClock().testClock) {
         ClockSchedule(this);
         return;
     }
@@ -154,71 +141,6 @@ void Timer::build(detail::DesignContext& context, const Props& p)
     if (p.Tag)
         impl->tag = *p.Tag;
     impl->restart();
-}
-
-// ---- TestClock --------------------------------------------------------------------------
-
-using detail::clock;
-
-void TestClock::Install()
-{
-    auto& c = clock();
-    if (c.testClock)
-        return;
-    c.testClock = true;
-    c.now = 0;
-    for (detail::TimerImpl* timer : c.all)
-        timer->restart();
-}
-
-void TestClock::Uninstall()
-{
-    auto& c = clock();
-    if (!c.testClock)
-        return;
-    c.testClock = false;
-    c.scheduled.clear();
-    for (detail::TimerImpl* timer : c.all) {
-        timer->onTestClock = false;
-        timer->restart();
-    }
-}
-
-bool TestClock::Installed()
-{
-    return clock().testClock;
-}
-
-void TestClock::Advance(std::int64_t ms)
-{
-    auto& c = clock();
-    if (!c.testClock || ms < 0)
-        return;
-    const std::int64_t target = c.now + ms;
-    for (;;) {
-        detail::TimerImpl* next = nullptr;
-        for (detail::TimerImpl* timer : c.scheduled) {
-            if (timer->due > target)
-                continue;
-            if (next == nullptr || timer->due < next->due ||
-                (timer->due == next->due && timer->order < next->order))
-                next = timer;
-        }
-        if (next == nullptr)
-            break;
-        c.now = std::max(c.now, next->due);
-        // The next interval counts from this due time; the handler may stop or restart it.
-        next->due += next->interval;
-        next->order = c.nextOrder++;
-        detail::DispatchScope scope;
-        next->fire();
-    }
-    c.now = std::max(c.now, target);
-}
-
-std::int64_t TestClock::Now()
-{
-    return clock().now;
 }
 
 }  // namespace qby

@@ -366,30 +366,12 @@ void Design::Surface(const UserControl::SurfaceProps& p)
     UserControlImpl* impl = context_.userControl;
     if (impl == nullptr)
         return;
-    if (p.BackColor)
-        impl->look.back = *p.BackColor;
-    if (p.ForeColor)
-        impl->look.fore = *p.ForeColor;
-    if (p.Picture)
-        impl->surface->picture = *p.Picture;
-    if (p.ScaleMode)
-        impl->surface->scaleMode = *p.ScaleMode;
-    if (p.AutoRedraw)
-        impl->surface->autoRedraw = *p.AutoRedraw;
+    TakeDesignLook(impl->look, p);
+    TakeDesignSurface(*impl->surface, p);
     if (p.BorderStyle)
         impl->borderStyle = *p.BorderStyle;
     if (p.Appearance)
         impl->appearance = *p.Appearance;
-    if (p.FontName)
-        impl->look.font.name = *p.FontName;
-    if (p.FontSize)
-        impl->look.font.size = *p.FontSize;
-    if (p.FontBold)
-        impl->look.font.bold = *p.FontBold;
-    if (p.MousePointer)
-        impl->look.mousePointer = *p.MousePointer;
-    if (p.MouseIcon)
-        impl->look.mouseIcon = *p.MouseIcon;
     if (p.InvisibleAtRuntime) {
         impl->invisibleAtRuntime = *p.InvisibleAtRuntime;
         impl->setVisible(impl->visible);

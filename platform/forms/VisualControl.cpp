@@ -131,150 +131,6 @@ void VisualControl::ToolTipText(const std::string& value)
         v->setToolTip(value);
 }
 
-OLE_COLOR VisualControl::BackColor()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.back : 0;
-}
-
-void VisualControl::BackColor(OLE_COLOR value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl())) {
-        v->look.back = value;
-        v->applyLook();
-    }
-}
-
-OLE_COLOR VisualControl::ForeColor()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.fore : 0;
-}
-
-void VisualControl::ForeColor(OLE_COLOR value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl())) {
-        v->look.fore = value;
-        v->applyLook();
-    }
-}
-
-std::string VisualControl::FontName()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.font.name : std::string();
-}
-
-void VisualControl::FontName(const std::string& value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl())) {
-        v->look.font.name = value;
-        v->applyLook();
-    }
-}
-
-double VisualControl::FontSize()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.font.size : 0.0;
-}
-
-void VisualControl::FontSize(double value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl()); v && value > 0) {
-        v->look.font.size = value;
-        v->applyLook();
-    }
-}
-
-bool VisualControl::FontBold()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.font.bold : false;
-}
-
-void VisualControl::FontBold(bool value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl())) {
-        v->look.font.bold = value;
-        v->applyLook();
-    }
-}
-
-bool VisualControl::FontItalic()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.font.italic : false;
-}
-
-void VisualControl::FontItalic(bool value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl())) {
-        v->look.font.italic = value;
-        v->applyLook();
-    }
-}
-
-bool VisualControl::FontUnderline()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.font.underline : false;
-}
-
-void VisualControl::FontUnderline(bool value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl())) {
-        v->look.font.underline = value;
-        v->applyLook();
-    }
-}
-
-int VisualControl::MousePointer()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.mousePointer : vbDefault;
-}
-
-void VisualControl::MousePointer(int value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl())) {
-        v->look.mousePointer = value;
-        v->applyCursor();
-    }
-}
-
-StdPicture VisualControl::MouseIcon()
-{
-    DispatchScope scope;
-    auto* v = visual(impl());
-    return v ? v->look.mouseIcon : StdPicture();
-}
-
-void VisualControl::MouseIcon(const StdPicture& value)
-{
-    DispatchScope scope;
-    if (auto* v = visual(impl())) {
-        v->look.mouseIcon = value;
-        v->applyCursor();
-    }
-}
-
 void VisualControl::ZOrder(int position)
 {
     DispatchScope scope;
@@ -287,6 +143,23 @@ void VisualControl::Refresh()
     DispatchScope scope;
     if (auto* v = visual(impl()); v && v->widget)
         v->widget->update();
+}
+
+detail::Look* VisualControl::loadedLook()
+{
+    auto* v = visual(impl());
+    return v ? &v->look : nullptr;
+}
+
+void VisualControl::showLookChange(detail::LookChange change)
+{
+    auto* v = visual(implForPlatform());
+    if (v == nullptr)
+        return;
+    if (change == detail::LookChange::Pointer)
+        v->applyCursor();
+    else
+        v->applyLook();
 }
 
 }  // namespace qby
@@ -432,14 +305,8 @@ void VisualImpl::setToolTip(const std::string& text)
 
 void VisualImpl::applyCursor()
 {
-    if (!widget)
-        return;
-    bool isDefault = false;
-    const QCursor cursor = CursorFor(look.mousePointer, look.mouseIcon, &isDefault);
-    if (isDefault)
-        widget->unsetCursor();
-    else
-        widget->setCursor(cursor);
+    if (widget)
+        ShowPointer(*widget, look);
 }
 
 void VisualImpl::applyLook()

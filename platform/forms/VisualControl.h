@@ -1,5 +1,5 @@
 // VisualControl: the members of every control with a place on a window: position, size,
-// visibility, colours, font and pointer.
+// visibility, and the colours, font and pointer of LookProperties.
 //
 // Positions and sizes of a control are in the scale units of its container (twips unless the
 // container's ScaleMode says otherwise). A member that a kind does not have does nothing and
@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/forms/Control.h"
+#include "platform/forms/LookProperties.h"
 #include "platform/forms/Picture.h"
 #include "platform/forms/Types.h"
 
@@ -23,7 +24,7 @@ struct ContainerRef {
     ContainerRef(Control& container) : control(&container) {}  // NOLINT: implicit on purpose
 };
 
-class VisualControl : public Control {
+class VisualControl : public Control, public LookProperties {
 public:
     using Control::Control;
 
@@ -46,30 +47,13 @@ public:
     std::string ToolTipText();
     void ToolTipText(const std::string& value);
 
-    OLE_COLOR BackColor();
-    void BackColor(OLE_COLOR value);
-    OLE_COLOR ForeColor();
-    void ForeColor(OLE_COLOR value);
-
-    std::string FontName();
-    void FontName(const std::string& value);
-    double FontSize();  // points
-    void FontSize(double value);
-    bool FontBold();
-    void FontBold(bool value);
-    bool FontItalic();
-    void FontItalic(bool value);
-    bool FontUnderline();
-    void FontUnderline(bool value);
-
-    int MousePointer();
-    void MousePointer(int value);  // vbDefault ... vbCustom (99 shows MouseIcon)
-    StdPicture MouseIcon();
-    void MouseIcon(const StdPicture& value);
-
     // 0 brings the control to the front of its container, 1 sends it to the back.
     void ZOrder(int position = 0);
     void Refresh();
+
+private:
+    detail::Look* loadedLook() override;
+    void showLookChange(detail::LookChange change) override;
 };
 
 }  // namespace qby

@@ -207,8 +207,10 @@ TrustedFile TrustedFile::open(const std::string& path, bool followLinks)
         ::close(descriptor);
         return file;
     }
-    // Something else put in its place between the look and the open is not looked at either.
-    if (!S_ISREG(opened.st_mode) || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino) {
+    // The look before the open only keeps FIFOs and devices from being opened; what was opened
+    // is what counts. A regular file put in its place meanwhile (another process saving by
+    // renaming a new file over it) is judged as it is; anything else is not looked at.
+    if (!S_ISREG(opened.st_mode)) {
         file.trust_ = Trust::NotRegular;
         ::close(descriptor);
         return file;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 #include "platform/registry/RegistryView.h"
 
 using namespace qby::registry;

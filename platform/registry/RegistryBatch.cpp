@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 #include "platform/registry/RegistryView.h"
 
 using namespace qby::registry;

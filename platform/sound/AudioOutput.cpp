@@ -1,6 +1,6 @@
 #include "platform/sound/AudioOutput.h"
 
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 
 #include <cstdlib>
 #include <thread>

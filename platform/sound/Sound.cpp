@@ -1,7 +1,7 @@
 // PlaySoundA: one sound at a time, checked, decoded and played to the end before returning.
 #include "platform/sound/Sound.h"
 
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 #include "platform/resources/Resources.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/sound/SoundTestHook.h"

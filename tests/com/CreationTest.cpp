@@ -2,8 +2,8 @@
 #include "platform/com/ClassFactory.h"
 #include "platform/com/Creation.h"
 #include "platform/com/Registration.h"
-#include "platform/forms/BackgroundWork.h"
 #include "platform/registry/Registry.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
-// What registrations leave in the registry files: regsvr killed at any moment leaves all of a
-// library's keys or none, and a class registered for the whole machine is created whatever
+// What registrations leave in the registry files: regsvr killed at any step of its write leaves
+// all of a library's keys or none, and a class registered for the whole machine is created whatever
 // stands at the user's file.
 #include "langtext/prjQBYTXT.h"
 #include "platform/com/Creation.h"
 #include "platform/com/EntryPoints.h"
+#include "platform/registry/RegistryFiles.h"
 #include "platform/registry/RegistryText.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -17,11 +18,11 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
+#include <set>
 #include <spawn.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -29,9 +30,20 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using qby::registry::ReplaceStep;
 
 const std::string kRegsvr = std::string(QBY_BUILD_DIR) + "/regsvr";
 const std::string kLangtext = std::string(QBY_BUILD_DIR) + "/langtext/liblangtext.so";
+const std::string kStopAtReplaceStep = std::string(QBY_FIXTURE_DIR) + "/libqbyfixture_StopAtReplaceStep.so";
+
+// argv or envp for posix_spawn: pointers into `texts`, then a null.
+std::vector<char*> NullEnded(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 class RegistrationState : public ::testing::Test {
 protected:
@@ -73,9 +85,11 @@ protected:
         return values;
     }
 
-    // regsvr on Langtext, with nothing to show on the terminal.
-    static pid_t StartRegsvr(bool unregister)
+    // regsvr on Langtext, with nothing to show on the terminal. With `stopAt`, the hook of
+    // fixtures/StopAtReplaceStep.cpp is preloaded into it and reports its steps on `reports`.
+    static pid_t StartRegsvr(bool unregister, std::optional<int> stopAt = std::nullopt, int reports = -1)
     {
+        constexpr int kReportDescriptor = 100;  // above any descriptor the pipe may have
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -83,11 +97,20 @@ protected:
         std::vector<std::string> arguments{kRegsvr};
         if (unregister) arguments.push_back("-u");
         arguments.push_back(kLangtext);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            if (!stopAt || !std::string_view(*entry).starts_with("LD_PRELOAD=")) environment.emplace_back(*entry);
+        }
+        if (stopAt) {
+            posix_spawn_file_actions_adddup2(&actions, reports, kReportDescriptor);
+            environment.push_back("LD_PRELOAD=" + kStopAtReplaceStep);
+            environment.push_back("QUILLBY_TEST_STEP_REPORT=" + std::to_string(kReportDescriptor));
+            environment.push_back("QUILLBY_TEST_STOP_AT_STEP=" + std::to_string(*stopAt));
+        }
+        const std::vector<char*> argv = NullEnded(arguments);
+        const std::vector<char*> envp = NullEnded(environment);
         pid_t pid = -1;
-        if (posix_spawn(&pid, kRegsvr.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+        if (posix_spawn(&pid, kRegsvr.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         return pid;
     }
@@ -105,6 +128,31 @@ protected:
         ASSERT_EQ(WaitFor(pid), 0);
     }
 
+    // regsvr waiting at its step number `stop` of replacing a registry file (counting from 0);
+    // `step` is the step it waits at, or nothing when it ended without reaching it.
+    struct StoppedRegsvr {
+        pid_t pid = -1;
+        std::optional<ReplaceStep> step;
+    };
+    static StoppedRegsvr StartRegsvrStoppingAt(bool unregister, int stop)
+    {
+        int reports[2];
+        if (::pipe2(reports, O_CLOEXEC) != 0) return {};
+        StoppedRegsvr regsvr{StartRegsvr(unregister, stop, reports[1]), std::nullopt};
+        ::close(reports[1]);
+        // One byte for every step it reaches; the last one it reports is where it waits.
+        for (int reached = 0; regsvr.pid > 0 && reached <= stop; ++reached) {
+            unsigned char step = 0;
+            ssize_t got;
+            while ((got = ::read(reports[0], &step, 1)) < 0 && errno == EINTR) {
+            }
+            if (got != 1) break;
+            if (reached == stop) regsvr.step = static_cast<ReplaceStep>(step);
+        }
+        ::close(reports[0]);
+        return regsvr;
+    }
+
 private:
     fs::path base_;
     std::string savedConfigHome_;
@@ -112,34 +160,42 @@ private:
 
 TEST_F(RegistrationState, RegsvrKilledAtAnyMomentLeavesAllOfTheKeysOrNone)
 {
-    const auto started = std::chrono::steady_clock::now();
     RunRegsvr(false);
-    // Kills fall anywhere within the time one whole run takes here.
-    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     const std::optional<std::size_t> all = RegisteredValues();
     ASSERT_TRUE(all && *all > 0);
 
-    constexpr int kKills = 40;
-    std::mt19937 random(20240611u);
-    int killedWhileRunning = 0;
-    for (int round = 0; round < kKills; ++round) {
-        // Even rounds remove a whole registration, odd rounds make one from nothing.
-        const bool unregister = round % 2 == 0;
-        const pid_t regsvr = StartRegsvr(unregister);
-        ASSERT_GT(regsvr, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % span.count()));
-        ::kill(regsvr, SIGKILL);
-        if (WaitFor(regsvr) == -SIGKILL) ++killedWhileRunning;
+    // Removing a whole registration, then making one from nothing: regsvr is stopped and killed
+    // at each step of its write in turn, until it runs to the end without reaching the next one.
+    // Only the rename puts the new file in place.
+    for (const bool unregister : {true, false}) {
+        const std::size_t before = unregister ? *all : 0;
+        const std::size_t after = unregister ? 0 : *all;
+        std::set<ReplaceStep> killedAt;
+        for (int stop = 0;; ++stop) {
+            SCOPED_TRACE(std::string(unregister ? "unregistering" : "registering") + ", stopped at step " +
+                         std::to_string(stop));
+            ASSERT_LT(stop, 100) << "regsvr never ran to its end";
+            StoppedRegsvr regsvr = StartRegsvrStoppingAt(unregister, stop);
+            ASSERT_GT(regsvr.pid, 0);
+            if (!regsvr.step) {
+                ASSERT_EQ(WaitFor(regsvr.pid), 0);
+                EXPECT_EQ(RegisteredValues(), after);
+                break;
+            }
+            ::kill(regsvr.pid, SIGKILL);
+            ASSERT_EQ(WaitFor(regsvr.pid), -SIGKILL);
+            killedAt.insert(*regsvr.step);
 
-        const std::optional<std::size_t> values = RegisteredValues();
-        ASSERT_TRUE(values) << "round " << round << ": the file does not parse";
-        ASSERT_TRUE(*values == 0 || *values == *all)
-            << "round " << round << ": " << *values << " of " << *all << " values registered";
-        // The next round starts from the state its kind needs.
-        if (unregister && *values != 0) RunRegsvr(true);
-        if (!unregister && *values == 0) RunRegsvr(false);
+            const std::optional<std::size_t> values = RegisteredValues();
+            ASSERT_TRUE(values) << "the file does not parse";
+            EXPECT_EQ(*values, *regsvr.step == ReplaceStep::Renamed ? after : before) << "values of " << *all;
+            // The next kill starts from the same state.
+            if (*values != before) RunRegsvr(!unregister);
+            ASSERT_EQ(RegisteredValues(), before);
+        }
+        EXPECT_EQ(killedAt, (std::set<ReplaceStep>{ReplaceStep::TemporaryCreated, ReplaceStep::HalfWritten,
+                                                    ReplaceStep::Flushed, ReplaceStep::Renamed}));
     }
-    EXPECT_GT(killedWhileRunning, kKills / 4) << "too few kills landed before regsvr ended";
 }
 
 struct Unreadable {

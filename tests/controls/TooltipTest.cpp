@@ -66,6 +66,22 @@ TEST_F(Tooltip, ShowsItsTextInTooltipColoursInsideAOnePixelFrame)
     EXPECT_TRUE(text);
 }
 
+TEST_F(Tooltip, ShowsItsTextInRegularTahomaOfEightAndAQuarterPointsAfterEveryLoad)
+{
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load == 0 ? "first load" : "loaded again");
+        ShowTipOver(button());
+        EXPECT_EQ(frmTOOLTIP->lblTIP.FontName(), "Tahoma");
+        EXPECT_DOUBLE_EQ(frmTOOLTIP->lblTIP.FontSize(), 8.25);
+        EXPECT_FALSE(frmTOOLTIP->lblTIP.FontBold());
+        EXPECT_FALSE(frmTOOLTIP->lblTIP.FontItalic());
+        // A size set while loaded goes with the window.
+        frmTOOLTIP->lblTIP.FontSize(12);
+        frmTOOLTIP->DestroyTip();
+        ASSERT_FALSE(frmTOOLTIP->IsLoaded());
+    }
+}
+
 TEST_F(Tooltip, HidesBetweenThreePointNineAndFourSecondsAfterAppearing)
 {
     ShowTipOver(button());

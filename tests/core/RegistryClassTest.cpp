@@ -45,7 +45,14 @@ TEST_F(RegistryClass, SavedTextReadsBackAndCreatesTheWholeKeyPath)
     EXPECT_EQ(Load("HELP"), "KOREAN");
     HKEY key = 0;
     ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    // Stored as a plain string: the text and its NUL.
+    DWORD type = REG_NONE;
+    BYTE stored[16] = {};
+    DWORD size = sizeof stored;
+    EXPECT_EQ(RegQueryValueExA(key, "HELP", nullptr, &type, stored, &size), ERROR_SUCCESS);
     RegCloseKey(key);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(stored), size), std::string("KOREAN", 7));
 }
 
 TEST_F(RegistryClass, MissingKeyOrValueGivesTheDefault)

@@ -134,6 +134,36 @@ TEST_F(WriteAlong, AMissingAnimationLeavesAnEmptyPaneAndTheLessonGoesOn)
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"E"});
 }
 
+TEST_F(WriteAlong, EachPaneOverhangsItsWhiteFrameOnAllFourSides)
+{
+    OpenFromMenu(lesson());
+    const qby::test::ScreenRect window = qby::test::RectOnScreen(lesson());
+    // In pixels: each frame from the window's corner, each pane from its frame's corner.
+    struct Placement {
+        const char* name;
+        qby::Control& frame;
+        qby::Control& pane;
+        int frameLeft, frameTop, paneLeft, paneTop;
+    };
+    const Placement placements[] = {
+        {"capital", lesson().picBDRCAPS, lesson().wbbWebBrowser1, 89, 171, -2, -2},
+        {"small letter", lesson().picBDRLOW, lesson().wbbWebBrowser2, 412, 171, -3, -2},
+    };
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        const qby::test::ScreenRect frame = qby::test::RectOnScreen(p.frame);
+        const qby::test::ScreenRect pane = qby::test::RectOnScreen(p.pane);
+        EXPECT_EQ(frame.left - window.left, p.frameLeft);
+        EXPECT_EQ(frame.top - window.top, p.frameTop);
+        EXPECT_EQ(frame.width, 169);
+        EXPECT_EQ(frame.height, 169);
+        EXPECT_EQ(pane.left - frame.left, p.paneLeft);
+        EXPECT_EQ(pane.top - frame.top, p.paneTop);
+        EXPECT_EQ(pane.width, 191);
+        EXPECT_EQ(pane.height, 191);
+    }
+}
+
 // What the capital's pane shows from now on, taken every 50 ms of test time for `ms`: the distinct
 // pictures in the order they came up.
 std::vector<std::vector<std::uint32_t>> PicturesOverTime(qby::Control& pane, std::int64_t ms)

@@ -1,8 +1,8 @@
 // The resource index holds names and places only: building it reads no resource's data, so the
 // program's pages of pictures and recordings stay out of memory until one is asked for. Checked
 // in a fresh process (a death test that re-runs this program), through its resident memory.
-#include "platform/forms/BackgroundWork.h"
 #include "platform/resources/Resources.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/Creation.h"
 #include "platform/com/EntryPoints.h"
-#include "platform/com/HostedControl.h"
+#include "platform/forms/HostedControl.h"
 #include "platform/forms/Testing.h"
 
 #include <gtest/gtest.h>

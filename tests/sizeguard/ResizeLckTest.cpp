@@ -115,20 +115,53 @@ TEST_F(ResizeLckTest, WithoutMaxSizeTheMaximaAreTheScreenInTwipsPassedOnAsPixels
     window->Unload();
 }
 
-TEST_F(ResizeLckTest, AMaximumBelowTheMinimumIsRaisedAndWrittenBack)
+namespace {
+
+// One dimension of the limits: its stored names, its maximum's two members and its field in
+// the size query; the other dimension's maximum as stored by default.
+struct Dimension {
+    const char* name;
+    const char* minimumKey;
+    const char* maximumKey;
+    LONG (ResizeLck::*maximum)() const;
+    void (ResizeLck::*writeMaximum)(LONG&);
+    LONG POINT::*axis;
+    LONG POINT::*otherAxis;
+    LONG (*otherScreen)();
+};
+const Dimension kDimensions[] = {
+    {"width", "MinWidth", "MaxWidth", &ResizeLck::MaxWidth, &ResizeLck::MaxWidth, &POINT::x, &POINT::y,
+     ScreenHeightTwips},
+    {"height", "MinHeight", "MaxHeight", &ResizeLck::MaxHeight, &ResizeLck::MaxHeight, &POINT::y, &POINT::x,
+     ScreenWidthTwips},
+};
+
+}  // namespace
+
+TEST_F(ResizeLckTest, EachMaximumBelowItsOwnMinimumIsRaisedWhereStoredAndWhereWritten)
 {
-    ProbeLck lock;
-    lock.HasMaxSize(true);
-    lock.MinWidth(675);
-    lock.MinHeight(585);
-    LONG width = 500;
-    LONG height = 590;
-    lock.MaxWidth(width);
-    lock.MaxHeight(height);
-    EXPECT_EQ(width, 675);
-    EXPECT_EQ(lock.MaxWidth(), 675);
-    EXPECT_EQ(height, 590);  // not below the minimum: kept
-    EXPECT_EQ(lock.MaxHeight(), 590);
+    for (const Dimension& d : kDimensions) {
+        SCOPED_TRACE(d.name);
+        auto window = Host({{d.minimumKey, 600}, {d.maximumKey, 500}, {"HasMaxSize", true}});
+        ProbeLck& lock = LockOf(*window);
+        EXPECT_EQ((lock.*d.maximum)(), 600);
+        MINMAXINFO info = QuerySize(window->hWnd());
+        EXPECT_EQ(info.ptMinTrackSize.*d.axis, 600);
+        EXPECT_EQ(info.ptMaxTrackSize.*d.axis, 600);
+        EXPECT_EQ(info.ptMaxTrackSize.*d.otherAxis, d.otherScreen());  // not this minimum's
+
+        // A value written below the minimum is raised, and the caller's variable with it.
+        LONG below = 400;
+        (lock.*d.writeMaximum)(below);
+        EXPECT_EQ(below, 600);
+        EXPECT_EQ((lock.*d.maximum)(), 600);
+        LONG above = 650;
+        (lock.*d.writeMaximum)(above);
+        EXPECT_EQ(above, 650);
+        info = QuerySize(window->hWnd());
+        EXPECT_EQ(info.ptMaxTrackSize.*d.axis, 650);
+        window->Unload();
+    }
 }
 
 TEST_F(ResizeLckTest, AMinimumAboveTheMaximumStandsUntilThePropertiesAreReadAgain)

@@ -21,6 +21,7 @@ constexpr UINT kOther = 0x0401;
 // The window's own procedure as the hooks find it: it records what reaches it and answers
 // 5000 plus the message number.
 struct Reached {
+    HWND hWnd;
     UINT msg;
     WPARAM wParam;
     LPARAM lParam;
@@ -31,7 +32,7 @@ LONG g_before = 0;
 
 LRESULT EarlierProcedure(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    g_reached.push_back({msg, wParam, lParam, GetWindowLongA(hWnd, GWL_WNDPROC)});
+    g_reached.push_back({hWnd, msg, wParam, lParam, GetWindowLongA(hWnd, GWL_WNDPROC)});
     CallWindowProcA(g_before, hWnd, msg, wParam, lParam);
     return 5000 + static_cast<LRESULT>(msg);
 }
@@ -178,6 +179,26 @@ TEST_F(SubclassTest, TheLastMessageIsPassedOnBeforeTheWindowIsUnhooked)
     ASSERT_FALSE(g_reached.empty());
     EXPECT_EQ(g_reached.back().msg, WM_NCDESTROY);
     EXPECT_EQ(g_reached.back().procedureInForce, Hooked());  // still hooked while it is handled
+    EXPECT_EQ(form.first.hWnd(), 0);
+    EXPECT_EQ(modPRGMAIN::SubclassCount(), 0);
+}
+
+TEST_F(SubclassTest, AHookedWindowOtherThanTheHostIsUnhookedAtItsLastMessage)
+{
+    Watched other;
+    other.Load();
+    const HWND otherWindow = other.hWnd();
+    ASSERT_EQ(SetWindowLongA(otherWindow, GWL_WNDPROC, AddressOf(EarlierProcedure)), g_before);
+    form.first.hWnd(otherWindow);
+    ASSERT_EQ(GetWindowLongA(otherWindow, GWL_WNDPROC), Hooked());
+
+    other.Unload();
+    ASSERT_FALSE(g_reached.empty());
+    EXPECT_EQ(g_reached.back().hWnd, otherWindow);
+    EXPECT_EQ(g_reached.back().msg, WM_NCDESTROY);
+    EXPECT_EQ(g_reached.back().procedureInForce, Hooked());
+    // The control and its host stay; the hook went with the window.
+    EXPECT_TRUE(form.IsLoaded());
     EXPECT_EQ(form.first.hWnd(), 0);
     EXPECT_EQ(modPRGMAIN::SubclassCount(), 0);
 }

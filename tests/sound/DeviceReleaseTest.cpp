@@ -2,6 +2,8 @@
 // clock, with a recording backend in place of SDL's device.
 #include "WaveBuilder.h"
 
+#include "platform/forms/Forms.h"
+#include "platform/forms/Testing.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundTestHook.h"
 
@@ -153,6 +155,31 @@ TEST_F(DeviceRelease, APressOpensAReleasedDeviceAheadOfTheSound)
     PrepareSoundDevice();
     WaitForSoundDevicePreparation();
     EXPECT_EQ(log.opens, 5) << "a sound that opened the device lets presses open it again";
+}
+
+// The press that readies the device is a real one, on a control: the runtime runs the hook that
+// sound gives it.
+TEST_F(DeviceRelease, APressOnAControlOpensTheDevice)
+{
+    class Box : public Form {
+    public:
+        Box() : Form("frmBOX") {}
+        PictureBox picBOX{this, "picBOX"};
+
+    protected:
+        void Layout(Design& d) override
+        {
+            d.Window({.BorderStyle = vbBSNone, .ClientWidth = 1500, .ClientHeight = 1500});
+            d.Add(picBOX, {.Left = 0, .Top = 0, .Width = 1500, .Height = 1500});
+        }
+    } box;
+    box.Show();
+    test::MousePress(box.picBOX, 10, 10);
+    WaitForSoundDevicePreparation();
+    EXPECT_TRUE(SoundDeviceOpen());
+    EXPECT_EQ(log.opens, 1);
+    test::MouseRelease(box.picBOX, 10, 10);
+    box.Unload();
 }
 
 }  // namespace

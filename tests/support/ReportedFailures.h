@@ -3,7 +3,7 @@
 // handler does), for the test to check that the failure it caused was the one reported.
 #pragma once
 
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 
 #include <mutex>
 #include <string>

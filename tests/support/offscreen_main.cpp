@@ -3,9 +3,9 @@
 // The application object is created once for the whole process, before any test runs. A failure
 // the program reports and goes on from (a handler that threw, a call it must never make) fails
 // the running test; one of the machine (out of memory) does not.
-#include "platform/app/Failures.h"
-#include "platform/forms/BackgroundWork.h"
+#include "platform/failures/Failures.h"
 #include "platform/forms/Runtime.h"
+#include "platform/threads/BackgroundWork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/forms/BackgroundWork.h"
-#include "platform/app/Failures.h"
+#include "platform/threads/BackgroundWork.h"
+#include "platform/failures/Failures.h"
 
 #include <pthread.h>
 #include <sched.h>

@@ -1,6 +1,6 @@
 // Controls of class libraries, made by class id for the windows that carry them.
 #include "platform/com/Creation.h"
-#include "platform/com/HostedControl.h"
+#include "platform/forms/HostedControl.h"
 
 namespace qby {
 

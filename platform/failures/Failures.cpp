@@ -1,4 +1,4 @@
-#include "platform/app/Failures.h"
+#include "platform/failures/Failures.h"
 
 #include <cassert>
 #include <cstdio>
