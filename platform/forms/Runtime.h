@@ -42,7 +42,7 @@ void DoEvents();
 void HoldInputUntilStepReturns();
 // Ends the program: every window is destroyed without further event handlers, every modal
 // loop and the message loop return. Code after the call still runs up to its return, but no
-// event handler runs any more.
+// event handler runs and no sound plays any more.
 void End();
 bool IsEnding();
 

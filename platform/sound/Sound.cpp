@@ -2,6 +2,7 @@
 #include "platform/sound/Sound.h"
 
 #include "platform/failures/Failures.h"
+#include "platform/forms/Runtime.h"
 #include "platform/resources/Resources.h"
 #include "platform/sound/AudioOutput.h"
 #include "platform/sound/SoundTestHook.h"
@@ -90,7 +91,8 @@ BOOL PlayOnDevice(PlayState& state, std::span<const std::uint8_t> image,
 BOOL PlaySoundA(const void* sound, HMODULE, DWORD flags, std::size_t soundSize)
 {
     const auto called = std::chrono::steady_clock::now();
-    if (!(flags & SND_MEMORY) || (flags & SND_ASYNC) || sound == nullptr || soundSize == 0)
+    if (!(flags & SND_MEMORY) || (flags & SND_ASYNC) || sound == nullptr || soundSize == 0 ||
+        qby::IsEnding())
         return 0;
     PlayState& state = State();
     // A sound asked for from inside a sound (a clock callback of a recorder) would wait for

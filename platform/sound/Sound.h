@@ -3,7 +3,8 @@
 // The sound is a complete WAVE file image (PCM or 32-bit float). The call is synchronous: it
 // returns when the sound has been heard. Sounds never overlap. A missing or busy device, and a
 // damaged image, make the call return at once without a sound; nothing is reported but the
-// result.
+// result. Once the program has ended (End), no sound is played: the step that was running goes
+// on to its return, but the learner has closed the program.
 //
 // Unlike the original function, the caller passes the image's size: the image is untrusted
 // data, and its own headers must not decide how far the reader goes.

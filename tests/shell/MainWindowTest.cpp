@@ -366,6 +366,40 @@ TEST_F(MainWindow, ClosingTheFrameWhileALessonIsOpenEndsTheProgramInOneStep)
     EXPECT_FALSE(StoredSetting("HELP"));
 }
 
+// A close request that waits in the window system's queue while the alphabet lesson opens is
+// carried out in the lesson's first waiting messages after it: before the letter is spoken when it
+// came while the lesson loaded, after the letter or the word when it came while that was spoken.
+// Each time the program ends in one step, and no sound starts after the close.
+TEST_F(MainWindow, ClosingTheFrameWhileTheAlphabetLessonOpensEndsTheProgramAtOnce)
+{
+    for (const int during : {-1, 0, 1}) {  // -1: while the lesson loads; else the sound of that index
+        SCOPED_TRACE(during);
+        Start();
+        std::size_t soundsAtClose = 0;
+        const auto requestClose = [&] {
+            qby::test::QueueInput([&] {
+                soundsAtClose = sounds.Names().size();
+                qby::test::RequestClose(*mdiPROGMAIN);
+            });
+        };
+        int sound = 0;
+        sounds.UseClock([] { return std::chrono::microseconds(0); }, [&](std::chrono::microseconds) {
+            if (sound++ == during) requestClose();
+        });
+        if (during < 0) requestClose();
+        Click(frmMAINMENU->btnpALPHABET);
+        qby::test::ProcessEvents();
+        EXPECT_TRUE(qby::IsEnding());
+        EXPECT_TRUE(qby::LoadedForms().empty());
+        EXPECT_EQ(sounds.Names().size(), soundsAtClose) << "a sound after the close";
+        EXPECT_EQ(soundsAtClose, static_cast<std::size_t>(during + 1));
+        sounds.UseClock(nullptr, nullptr);
+        sounds.Clear();
+        qby::test::ResetAfterEnd();
+        qby::test::ProcessEvents();
+    }
+}
+
 TEST_F(MainWindow, CloseButtonEndsTheProgramWithoutWritingSettings)
 {
     Start();
