@@ -1,8 +1,8 @@
 // The tip window as a generic object: its five public members by dispatch id and by name.
 #include "controls/frmTOOLTIP.h"
 
-#include "platform/failures/Failures.h"
 #include "platform/com/DispatchObject.h"
+#include "platform/failures/Failures.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // name. Pictures travel as picture objects.
 #include "controls/picbtn.h"
 
-#include "platform/failures/Failures.h"
 #include "platform/com/DispatchObject.h"
+#include "platform/failures/Failures.h"
 #include "platform/forms/PictureObject.h"
 
 namespace {

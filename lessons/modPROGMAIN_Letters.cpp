@@ -140,7 +140,7 @@ double Val(const std::string& text)
     try {
         return std::stod(number);
     } catch (const std::logic_error&) {
-        return 0;  // out of range: stod's one other answer than a number
+        return 0;  // beyond the range of a double
     }
 }
 

@@ -158,8 +158,8 @@ TEST_F(MainFrameTest, AChildThatRefusesKeepsEverythingOpen)
         g_log.clear();
         frame.Unload();
         EXPECT_FALSE(lesson.IsLoaded());
-        EXPECT_EQ(g_log, (std::vector<std::string>{"frame query", "frmLESSON query", "frmLESSON unload",
-                                                   "frame unload"}));
+        EXPECT_EQ(g_log, (std::vector<std::string>{"frame query", "frmLESSON query",
+                                                   "frmLESSON unload", "frame unload"}));
         frame.modes.clear();
     }
 }

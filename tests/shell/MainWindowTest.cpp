@@ -188,7 +188,8 @@ TEST_F(MainWindow, TheHourglassStandsWhileTheMenuIsBuiltAndIsGoneWhenMainReturns
 {
     // Whether the wait cursor is in force as the menu's load sets its first label.
     std::vector<bool> inForce;
-    frmMAINMENU->lblALPHABET.Change.Handle([&] { inForce.push_back(qby::test::ScreenPointerInForce()); });
+    frmMAINMENU->lblALPHABET.Change.Handle(
+        [&] { inForce.push_back(qby::test::ScreenPointerInForce()); });
     Main();
     frmMAINMENU->lblALPHABET.Change.Handle(nullptr);
     EXPECT_EQ(inForce, std::vector<bool>{true});
@@ -372,7 +373,8 @@ TEST_F(MainWindow, ClosingTheFrameWhileALessonIsOpenEndsTheProgramInOneStep)
 // Each time the program ends in one step, and no sound starts after the close.
 TEST_F(MainWindow, ClosingTheFrameWhileTheAlphabetLessonOpensEndsTheProgramAtOnce)
 {
-    for (const int during : {-1, 0, 1}) {  // -1: while the lesson loads; else the sound of that index
+    // -1: while the lesson loads; else while the sound of that index is spoken.
+    for (const int during : {-1, 0, 1}) {
         SCOPED_TRACE(during);
         Start();
         std::size_t soundsAtClose = 0;
@@ -383,9 +385,10 @@ TEST_F(MainWindow, ClosingTheFrameWhileTheAlphabetLessonOpensEndsTheProgramAtOnc
             });
         };
         int sound = 0;
-        sounds.UseClock([] { return std::chrono::microseconds(0); }, [&](std::chrono::microseconds) {
-            if (sound++ == during) requestClose();
-        });
+        sounds.UseClock([] { return std::chrono::microseconds(0); },
+                        [&](std::chrono::microseconds) {
+                            if (sound++ == during) requestClose();
+                        });
         if (during < 0) requestClose();
         Click(frmMAINMENU->btnpALPHABET);
         qby::test::ProcessEvents();

@@ -19,9 +19,9 @@ struct ReportedFailure {
 class ReportedFailures {
 public:
     ReportedFailures()
-        : previous_(qby::SetFailureHandler([this](qby::FailureKind kind, const std::string& description) {
+        : previous_(qby::SetFailureHandler([this](qby::FailureKind kind, const std::string& text) {
               std::lock_guard lock(mutex_);
-              seen_.push_back({kind, description});
+              seen_.push_back({kind, text});
           }))
     {
     }
