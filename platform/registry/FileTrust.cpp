@@ -1,5 +1,6 @@
 #include "platform/registry/FileTrust.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <pwd.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -106,12 +108,28 @@ bool writableOnlyByTrusted(const struct stat& info)
 
 enum class Chain { Trusted, Untrusted, HasLinks };
 
+// "." or ".." is one of the path's names (a name that merely begins with a dot, as ".config",
+// is a folder like any other).
+bool namesDotFolder(const std::string& path)
+{
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name(path.data() + start, end - start);
+        if (name == "." || name == "..") {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 // `folder` and every folder above it, as the path names them: HasLinks when the path is not a
 // plain absolute one (a link, "." or ".." in it), for the caller to look again along the path
 // the folders really have.
 Chain checkFolderChain(std::string folder)
 {
-    if (folder.empty() || folder.front() != '/' || folder.find("/.") != std::string::npos) {
+    if (folder.empty() || folder.front() != '/' || namesDotFolder(folder)) {
         return Chain::HasLinks;
     }
     for (;;) {

@@ -236,6 +236,18 @@ TEST_F(RegistryStore, AConfigurationFolderThatIsAFileFailsCleanly)
     EXPECT_EQ(loadString(HKEY_CURRENT_USER, kSettingsKey, "HELP"), std::nullopt);
 }
 
+// The usual place of the settings, ~/.config/quillby: a folder whose name begins with a dot is a
+// folder like any other.
+TEST_F(RegistryStore, SettingsInAFolderNamedWithADotAreReadBackAndSavedAgain)
+{
+    ::setenv("XDG_CONFIG_HOME", (base() / ".config").c_str(), 1);
+    ASSERT_EQ(saveString(HKEY_CURRENT_USER, kSettingsKey, "HELP", "KOREAN"), ERROR_SUCCESS);
+    EXPECT_EQ(loadString(HKEY_CURRENT_USER, kSettingsKey, "HELP"), "KOREAN");
+    EXPECT_EQ(saveString(HKEY_CURRENT_USER, kSettingsKey, "LANGUAGE", "ENGLISH"), ERROR_SUCCESS);
+    EXPECT_EQ(loadString(HKEY_CURRENT_USER, kSettingsKey, "LANGUAGE"), "ENGLISH");
+    EXPECT_EQ(loadString(HKEY_CURRENT_USER, kSettingsKey, "HELP"), "KOREAN");
+}
+
 TEST_F(RegistryStore, AnotherWritersValuesAreReadAndKept)
 {
     saveBothSettings();
