@@ -22,7 +22,8 @@ bool RegisterLangtext()
 {
     const std::string path = std::string(QBY_BUILD_DIR) + "/langtext/liblangtext.so";
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
+    if (!library)
+        return false;
     auto registerServer = reinterpret_cast<DllRegisterServerFunction>(dlsym(library, "DllRegisterServer"));
     return registerServer && registerServer() == S_OK;
 }
@@ -30,7 +31,8 @@ bool RegisterLangtext()
 void HelpText(benchmark::State& state, const std::string& help, std::int32_t number)
 {
     objRegistry->StringSave(SettingsRootKey(), SettingsSubKey(), strSettingHelp, help);
-    for (auto _ : state) benchmark::DoNotOptimize(GetHelpText(number));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetHelpText(number));
 }
 
 // The registry read alone, the part of each lookup that goes to the settings file.
@@ -38,7 +40,8 @@ void HelpValueRead(benchmark::State& state)
 {
     objRegistry->StringSave(SettingsRootKey(), SettingsSubKey(), strSettingHelp, "ENGLISH");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(objRegistry->StringLoad(SettingsRootKey(), SettingsSubKey(), strSettingHelp, "ENGLISH"));
+        benchmark::DoNotOptimize(
+            objRegistry->StringLoad(SettingsRootKey(), SettingsSubKey(), strSettingHelp, "ENGLISH"));
     }
 }
 

@@ -42,13 +42,15 @@ std::uint32_t Crc32(const std::string& bytes)
         std::array<std::uint32_t, 256> entries{};
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t c = n;
-            for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             entries[n] = c;
         }
         return entries;
     }();
     std::uint32_t c = 0xFFFFFFFFu;
-    for (char byte : bytes) c = table[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
+    for (char byte : bytes)
+        c = table[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -64,7 +66,8 @@ std::string Checked(const std::string& body)
 std::string DeepSection(const std::string& first, int levels, const char* name)
 {
     std::string line = "[HKEY_CURRENT_USER\\" + first;
-    for (int level = 1; level < levels; ++level) (line += '\\') += name;
+    for (int level = 1; level < levels; ++level)
+        (line += '\\') += name;
     return line + "]\n";
 }
 
@@ -138,13 +141,17 @@ const std::vector<Shape>& Shapes()
     return shapes;
 }
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from)
+{
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 LONG ReadSetting()
 {
     HKEY key = 0;
     LONG result = RegOpenKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_ALL_ACCESS, &key);
-    if (result != ERROR_SUCCESS) return result;
+    if (result != ERROR_SUCCESS)
+        return result;
     char buffer[255];
     DWORD size = sizeof buffer;
     DWORD type = 0;
@@ -156,9 +163,10 @@ LONG ReadSetting()
 LONG SaveSetting(const char* text)
 {
     HKEY key = 0;
-    LONG result =
-        RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr);
-    if (result != ERROR_SUCCESS) return result;
+    LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                                  nullptr, &key, nullptr);
+    if (result != ERROR_SUCCESS)
+        return result;
     result = RegSetValueExA(key, "HELP", 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
                             static_cast<DWORD>(std::strlen(text) + 1));
     RegCloseKey(key);
@@ -169,7 +177,8 @@ long PeakResidentMegabytes()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10) / 1024;
     }
     return -1;
 }
@@ -206,12 +215,15 @@ void RunStart(const char* label)
 int main(int argc, char** argv)
 {
     const fs::path base = fs::temp_directory_path() / ("quillby-bench-registry-" + std::to_string(getpid()));
-    std::printf("read: the first read of a setting; save: a setting saved after it (codes: 0 success,"
-                " 2 not found)\n");
+    std::printf(
+        "read: the first read of a setting; save: a setting saved after it (codes: 0 success,"
+        " 2 not found)\n");
     for (const Shape& shape : Shapes()) {
         bool wanted = argc < 2;
-        for (int i = 1; i < argc; ++i) wanted = wanted || std::strcmp(argv[i], shape.name) == 0;
-        if (!wanted) continue;
+        for (int i = 1; i < argc; ++i)
+            wanted = wanted || std::strcmp(argv[i], shape.name) == 0;
+        if (!wanted)
+            continue;
         const fs::path config = base / shape.name;
         fs::create_directories(config / "quillby");
         {

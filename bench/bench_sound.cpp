@@ -34,13 +34,23 @@ std::vector<std::uint8_t> Tone(int milliseconds)
         for (int i = 0; i < bytes; ++i)
             image[at++] = static_cast<std::uint8_t>(value >> (8 * i));
     };
-    auto tag = [&](const char (&text)[5]) {
+    auto tag = [&](const char(&text)[5]) {
         for (int i = 0; i < 4; ++i)
             image[at++] = static_cast<std::uint8_t>(text[i]);
     };
-    tag("RIFF"); put(36 + dataSize, 4); tag("WAVE");
-    tag("fmt "); put(16, 4); put(1, 2); put(1, 2); put(44100, 4); put(88200, 4); put(2, 2); put(16, 2);
-    tag("data"); put(dataSize, 4);
+    tag("RIFF");
+    put(36 + dataSize, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(44100, 4);
+    put(88200, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(dataSize, 4);
     for (std::uint32_t i = 0; i < frames; ++i)
         put((i / 50) % 2 ? 0x2000 : 0xE000, 2);  // a quiet 441 Hz square wave
     return image;

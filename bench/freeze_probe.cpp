@@ -28,7 +28,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 }  // namespace
 
@@ -47,7 +50,8 @@ int main(int argc, char** argv)
         return 1;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
     // Answers are sent to the root window, for whoever listens to its structure.
     const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -94,9 +98,11 @@ int main(int argc, char** argv)
             }
             std::free(event);
         }
-        if (xcb_connection_has_error(connection)) break;
+        if (xcb_connection_has_error(connection))
+            break;
     }
-    for (const auto& pending : unanswered) longest = std::max(longest, Clock::now() - pending.second);
+    for (const auto& pending : unanswered)
+        longest = std::max(longest, Clock::now() - pending.second);
     std::printf("%.0f %u %u\n", Milliseconds(longest), sent, answered);
     xcb_disconnect(connection);
     return 0;

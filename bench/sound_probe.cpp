@@ -67,8 +67,8 @@ struct Ear {
         attributes.maxlength = static_cast<std::uint32_t>(-1);
         attributes.fragsize = kChunkFrames * 2;
         int error = 0;
-        pa_simple* stream = pa_simple_new(nullptr, "sound_probe", PA_STREAM_RECORD, "@DEFAULT_MONITOR@",
-                                          "monitor", &spec, nullptr, &attributes, &error);
+        pa_simple* stream = pa_simple_new(nullptr, "sound_probe", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "monitor",
+                                          &spec, nullptr, &attributes, &error);
         if (!stream) {
             std::fprintf(stderr, "cannot record the monitor: %s\n", pa_strerror(error));
             failed = true;
@@ -197,8 +197,8 @@ struct Clicker {
     // The time the button went up (a picture button's Click comes with the release).
     Clock::time_point Click(int x, int y)
     {
-        xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
-                            static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0);
+        xcb_test_fake_input(connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<std::int16_t>(x),
+                            static_cast<std::int16_t>(y), 0);
         xcb_test_fake_input(connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, root, 0, 0, 0);
         xcb_flush(connection);
         std::this_thread::sleep_for(30ms);
@@ -266,8 +266,7 @@ int main(int argc, char** argv)
     } else if (mode == "latency") {
         result = Latency(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv[5], ear);
     } else {
-        result = ear.WaitQuiet(std::chrono::milliseconds(std::atoi(argv[2])),
-                               std::chrono::seconds(std::atoi(argv[3])))
+        result = ear.WaitQuiet(std::chrono::milliseconds(std::atoi(argv[2])), std::chrono::seconds(std::atoi(argv[3])))
                      ? 0
                      : 1;
     }

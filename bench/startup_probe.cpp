@@ -77,8 +77,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::unique_ptr<xcb_damage_query_version_reply_t, decltype(&std::free)> version(
-        xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr),
-        &std::free);
+        xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr), &std::free);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &rootEvents);
@@ -135,7 +134,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s showed no window\n", argv[1]);
         return 1;
     }
-    std::printf("%.2f %.2f %ld\n", MillisecondsSince(start, *mapped), MillisecondsSince(start, *lastDamage),
-                peak);
+    std::printf("%.2f %.2f %ld\n", MillisecondsSince(start, *mapped), MillisecondsSince(start, *lastDamage), peak);
     return 0;
 }

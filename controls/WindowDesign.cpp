@@ -39,16 +39,22 @@ qby::Design::WindowProps DialogWindow(const char* caption, double clientWidth, d
             .ClientHeight = clientHeight};
 }
 
-qby::Label::Props DesignLabel(double left, double top, double width, double height,
-                              const std::string& caption, qby::OLE_COLOR color, double points)
+qby::Label::Props DesignLabel(double left, double top, double width, double height, const std::string& caption,
+                              qby::OLE_COLOR color, double points)
 {
-    return {.Left = left, .Top = top, .Width = width, .Height = height, .Caption = caption,
-            .BackStyle = qby::vbTransparent, .ForeColor = color, .FontName = kDesignFont,
+    return {.Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = height,
+            .Caption = caption,
+            .BackStyle = qby::vbTransparent,
+            .ForeColor = color,
+            .FontName = kDesignFont,
             .FontSize = points};
 }
 
-qby::Label::Props AutoSizeLabel(double left, double top, double width, double height,
-                                const std::string& caption, qby::OLE_COLOR color, double points)
+qby::Label::Props AutoSizeLabel(double left, double top, double width, double height, const std::string& caption,
+                                qby::OLE_COLOR color, double points)
 {
     qby::Label::Props props = DesignLabel(left, top, width, height, caption, color, points);
     props.AutoSize = true;
@@ -60,17 +66,16 @@ qby::Label::Props ChoiceLabel(double left, double top, double width, const std::
     return AutoSizeLabel(left, top, width, 345, caption, qby::vbBlack, 12);
 }
 
-qby::Label::Props LessonTitle(double left, double top, double width, const std::string& caption,
-                              qby::OLE_COLOR color)
+qby::Label::Props LessonTitle(double left, double top, double width, const std::string& caption, qby::OLE_COLOR color)
 {
     return DesignLabel(left, top, width, 1005, caption, color, 36);
 }
 
-qby::Picture StoredDesignPicture(const std::string& window, const std::string& control,
-                                 const std::string& property)
+qby::Picture StoredDesignPicture(const std::string& window, const std::string& control, const std::string& property)
 {
     const auto bytes = qby::LoadResData(control + "." + property, "DESIGN/" + window);
-    if (bytes.empty()) return {};
+    if (bytes.empty())
+        return {};
     return qby::Picture::FromEncodedBytes(bytes.data(), bytes.size());
 }
 
@@ -81,8 +86,7 @@ qby::PropertyBag SkinnedButtonDesign()
     return bag;
 }
 
-qby::PropertyBag PictureButtonDesign(const std::string& window, const std::string& button,
-                                     bool withDisabledPicture)
+qby::PropertyBag PictureButtonDesign(const std::string& window, const std::string& button, bool withDisabledPicture)
 {
     qby::PropertyBag bag;
     const auto store = [&](const char* key, const char* property) {
@@ -91,7 +95,8 @@ qby::PropertyBag PictureButtonDesign(const std::string& window, const std::strin
     store("PICTURENORMAL", "PictureNormal");
     store("PICTUREHLIGHT", "PictureHLight");
     store("PICTUREPRESSED", "PicturePressed");
-    if (withDisabledPicture) store("PICTUREDISABLED", "PictureDisabled");
+    if (withDisabledPicture)
+        store("PICTUREDISABLED", "PictureDisabled");
     StoreButtonBasics(bag);
     return bag;
 }

@@ -29,22 +29,20 @@ qby::Design::WindowProps ChildWindow(double clientWidth, double clientHeight);
 qby::Design::WindowProps DialogWindow(const char* caption, double clientWidth, double clientHeight);
 
 // A transparent label in the design font, of the given colour and size (points).
-qby::Label::Props DesignLabel(double left, double top, double width, double height,
-                              const std::string& caption, qby::OLE_COLOR color, double points);
+qby::Label::Props DesignLabel(double left, double top, double width, double height, const std::string& caption,
+                              qby::OLE_COLOR color, double points);
 // The same, sized to its text.
-qby::Label::Props AutoSizeLabel(double left, double top, double width, double height,
-                                const std::string& caption, qby::OLE_COLOR color, double points);
+qby::Label::Props AutoSizeLabel(double left, double top, double width, double height, const std::string& caption,
+                                qby::OLE_COLOR color, double points);
 // A label naming a choice under its button: sized to its text, 12 pt, black.
 qby::Label::Props ChoiceLabel(double left, double top, double width, const std::string& caption);
 // One layer of a lesson's title: 36 pt, 1005 twips high.
-qby::Label::Props LessonTitle(double left, double top, double width, const std::string& caption,
-                              qby::OLE_COLOR color);
+qby::Label::Props LessonTitle(double left, double top, double width, const std::string& caption, qby::OLE_COLOR color);
 
 // A picture stored with a window's design: the resource "<control>.<Property>" of the type
 // "DESIGN/<window>" (resources/DESIGN/frmMAINMENU/btnpALPHABET.PictureNormal.jpg, for one).
 // The decoded picture, or an empty picture when the design has none.
-qby::Picture StoredDesignPicture(const std::string& window, const std::string& control,
-                                 const std::string& property);
+qby::Picture StoredDesignPicture(const std::string& window, const std::string& control, const std::string& property);
 
 // The stored properties of a text button: enabled, no border, no tooltip; its pictures come
 // from a skin at load.

@@ -114,8 +114,8 @@ void frmTOOLTIP_Form::tmrPARENT_Timer()
     RECT owner{};
     if (!GetWindowRect(lngOwnerHwnd, &owner))
         owner = RECT{};
-    const bool overOwner = owner.left <= pointer.x && pointer.x <= owner.right &&
-                           owner.top <= pointer.y && pointer.y <= owner.bottom;
+    const bool overOwner =
+        owner.left <= pointer.x && pointer.x <= owner.right && owner.top <= pointer.y && pointer.y <= owner.bottom;
     if (!overOwner)
         Unload();
 }

@@ -16,10 +16,8 @@ protected:
 
 using Id = frmTOOLTIP_Form::DispId;
 constexpr DispatchMember kMembers[] = {
-    {"CreateTip", Id::CreateTip, DISPATCH_METHOD},
-    {"DestroyTip", Id::DestroyTip, DISPATCH_METHOD},
-    {"Margin", Id::Margin, DISPATCH_PROPERTYPUT},
-    {"ShowTip", Id::ShowTip, DISPATCH_METHOD},
+    {"CreateTip", Id::CreateTip, DISPATCH_METHOD}, {"DestroyTip", Id::DestroyTip, DISPATCH_METHOD},
+    {"Margin", Id::Margin, DISPATCH_PROPERTYPUT},  {"ShowTip", Id::ShowTip, DISPATCH_METHOD},
     {"Text", Id::Text, DISPATCH_PROPERTYPUT},
 };
 constexpr DispatchTable kTable{kMembers};
@@ -53,15 +51,9 @@ private:
         if (arguments.size() != wanted)
             return DISP_E_BADPARAMCOUNT;
         switch (id) {
-        case Id::CreateTip:
-            form_->CreateTip(arguments[0]);
-            return S_OK;
-        case Id::DestroyTip:
-            form_->DestroyTip();
-            return S_OK;
-        case Id::ShowTip:
-            form_->ShowTip();
-            return S_OK;
+        case Id::CreateTip: form_->CreateTip(arguments[0]); return S_OK;
+        case Id::DestroyTip: form_->DestroyTip(); return S_OK;
+        case Id::ShowTip: form_->ShowTip(); return S_OK;
         case Id::Margin: {
             std::int32_t value = 0;
             const HRESULT status = arguments[0].ToLong(&value);

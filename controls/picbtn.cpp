@@ -73,8 +73,7 @@ void SetTipWindowSource(TipWindowSource source)
     waitingTip() = {};
 }
 
-picbtn::picbtn(qby::ControlHost* host, std::string name, int index)
-    : UserControl(host, std::move(name), index)
+picbtn::picbtn(qby::ControlHost* host, std::string name, int index) : UserControl(host, std::move(name), index)
 {
     picImage1.MouseMove.Handle(this, &picbtn::picImage1_MouseMove);
     picImage1.MouseDown.Handle(this, &picbtn::picImage1_MouseDown);

@@ -112,26 +112,16 @@ private:
     {
         picbtn& b = *button_;
         switch (id) {
-        case Id::blnUSEDISABLED:
-            return PutValue(value, &Variant::ToBool, [&](bool v) { b.blnUSEDISABLED(v); });
-        case Id::blnUSEPICJUMPIN:
-            return PutValue(value, &Variant::ToBool, [&](bool v) { b.blnUSEPICJUMPIN(v); });
-        case Id::Enabled:
-            return PutValue(value, &Variant::ToBool, [&](bool v) { b.Enabled(v); });
-        case Id::BorderStyle:
-            return PutValue(value, &Variant::ToLong, [&](std::int32_t v) { b.BorderStyle(v); });
-        case Id::CAPTION:
-            return PutValue(value, &Variant::ToString, [&](const std::string& v) { b.CAPTION(v); });
-        case Id::ToolTip:
-            return PutValue(value, &Variant::ToString, [&](const std::string& v) { b.ToolTip(v); });
-        case Id::PictureDisabled:
-            return PutPicture(value, [&](const qby::Picture& p) { b.PictureDisabled(p); });
-        case Id::PictureHLight:
-            return PutPicture(value, [&](const qby::Picture& p) { b.PictureHLight(p); });
-        case Id::PictureNormal:
-            return PutPicture(value, [&](const qby::Picture& p) { b.PictureNormal(p); });
-        case Id::PicturePressed:
-            return PutPicture(value, [&](const qby::Picture& p) { b.PicturePressed(p); });
+        case Id::blnUSEDISABLED: return PutValue(value, &Variant::ToBool, [&](bool v) { b.blnUSEDISABLED(v); });
+        case Id::blnUSEPICJUMPIN: return PutValue(value, &Variant::ToBool, [&](bool v) { b.blnUSEPICJUMPIN(v); });
+        case Id::Enabled: return PutValue(value, &Variant::ToBool, [&](bool v) { b.Enabled(v); });
+        case Id::BorderStyle: return PutValue(value, &Variant::ToLong, [&](std::int32_t v) { b.BorderStyle(v); });
+        case Id::CAPTION: return PutValue(value, &Variant::ToString, [&](const std::string& v) { b.CAPTION(v); });
+        case Id::ToolTip: return PutValue(value, &Variant::ToString, [&](const std::string& v) { b.ToolTip(v); });
+        case Id::PictureDisabled: return PutPicture(value, [&](const qby::Picture& p) { b.PictureDisabled(p); });
+        case Id::PictureHLight: return PutPicture(value, [&](const qby::Picture& p) { b.PictureHLight(p); });
+        case Id::PictureNormal: return PutPicture(value, [&](const qby::Picture& p) { b.PictureNormal(p); });
+        case Id::PicturePressed: return PutPicture(value, [&](const qby::Picture& p) { b.PicturePressed(p); });
         }
         return DISP_E_MEMBERNOTFOUND;
     }
@@ -146,9 +136,12 @@ private:
         double x = 0;
         double y = 0;
         HRESULT status = arguments[0].ToInt16(&button);
-        if (SUCCEEDED(status)) status = arguments[1].ToInt16(&shift);
-        if (SUCCEEDED(status)) status = arguments[2].ToDouble(&x);
-        if (SUCCEEDED(status)) status = arguments[3].ToDouble(&y);
+        if (SUCCEEDED(status))
+            status = arguments[1].ToInt16(&shift);
+        if (SUCCEEDED(status))
+            status = arguments[2].ToDouble(&x);
+        if (SUCCEEDED(status))
+            status = arguments[3].ToDouble(&y);
         if (FAILED(status))
             return status;
         button_->picImage1_MouseOut(button, shift, static_cast<float>(x), static_cast<float>(y));

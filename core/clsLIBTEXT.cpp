@@ -5,9 +5,12 @@ namespace {
 // Byte length of the UTF-8 character that starts with `lead`.
 std::size_t CharacterLength(unsigned char lead)
 {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
     return 1;
 }
 
@@ -18,8 +21,7 @@ bool IsOneCharacter(const std::string& text)
 
 }  // namespace
 
-std::string clsLIBTEXT::StringPiece(const std::string& strText, const std::string& Separator,
-                                    std::int32_t Number) const
+std::string clsLIBTEXT::StringPiece(const std::string& strText, const std::string& Separator, std::int32_t Number) const
 {
     // Texts are UTF-8: a one-character separator is found as its byte sequence, which in UTF-8
     // can only match at the start of a character.
@@ -29,7 +31,8 @@ std::string clsLIBTEXT::StringPiece(const std::string& strText, const std::strin
     std::size_t position = 0;
     while (separatorCanMatch) {
         std::size_t found = strText.find(Separator, position);
-        if (found == std::string::npos) break;
+        if (found == std::string::npos)
+            break;
         ++pieces;
         if (pieces == std::int64_t{Number} - 1) {
             pieceStart = found + Separator.size();
@@ -38,6 +41,7 @@ std::string clsLIBTEXT::StringPiece(const std::string& strText, const std::strin
         }
         position = found + Separator.size();
     }
-    if (pieces == std::int64_t{Number} - 1) return strText.substr(pieceStart);
+    if (pieces == std::int64_t{Number} - 1)
+        return strText.substr(pieceStart);
     return "0";
 }

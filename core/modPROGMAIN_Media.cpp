@@ -20,7 +20,8 @@ namespace {
 qby::Picture LoadResourcePicture(const std::string& name, std::string_view type)
 {
     const std::vector<std::uint8_t> bytes = qby::LoadResData(name, type);
-    if (bytes.empty()) return {};
+    if (bytes.empty())
+        return {};
     return qby::Picture::FromEncodedBytes(bytes.data(), bytes.size());
 }
 
@@ -54,11 +55,13 @@ void SetButtonSkin(IDispatch* btn, const std::string& name)
         {"PRESSED", "PicturePressed"},
         {"DISABLED", "PictureDisabled"},
     };
-    if (!btn) return;
+    if (!btn)
+        return;
     for (const SkinState& state : states) {
         // A bitmap that cannot be loaded skips this assignment only.
         qby::Picture picture = LoadResourcePicture(UCase(name + state.suffix), "BITMAP");
-        if (picture.IsEmpty()) continue;
+        if (picture.IsEmpty())
+            continue;
         Variant value = qby::PictureVariant(picture);
         InvokeByName(btn, state.property, DISPATCH_PROPERTYPUTREF, std::span<Variant>(&value, 1), nullptr);
     }
@@ -73,15 +76,18 @@ void SetButtonSkin(picbtn& btn, const std::string& name)
 void LoadFormBackground(const std::string& name, const std::string& resType, qby::Form& frm)
 {
     qby::Picture picture = LoadResourcePicture(UCase(name), resType);
-    if (!picture.IsEmpty()) frm.Picture(picture);
+    if (!picture.IsEmpty())
+        frm.Picture(picture);
     frm.Tag("");
 }
 
 void ShowWordPicture(qby::PictureBox& pic, const std::string& name)
 {
-    if (name == "0") return;
+    if (name == "0")
+        return;
     qby::Picture picture = LoadResourcePicture(UCase(name), "CUSTOM");
-    if (!picture.IsEmpty()) pic.Picture(picture);
+    if (!picture.IsEmpty())
+        pic.Picture(picture);
 }
 
 void PlayAudioSound(const std::string& name)
@@ -104,11 +110,26 @@ void PlayWordSound(const std::string& name)
     PlayResourceSound(key, "WORDS");
 }
 
-void PlayBellHigh() { PlayAudioSound("BELLHIGH"); }
-void PlayClick() { PlayAudioSound("CLICK"); }
-void PlayLoose() { PlayAudioSound("LOOSE"); }
-void PlayWin() { PlayAudioSound("WIN"); }
-void PlayButton() { PlayAudioSound("BUTTON"); }
+void PlayBellHigh()
+{
+    PlayAudioSound("BELLHIGH");
+}
+void PlayClick()
+{
+    PlayAudioSound("CLICK");
+}
+void PlayLoose()
+{
+    PlayAudioSound("LOOSE");
+}
+void PlayWin()
+{
+    PlayAudioSound("WIN");
+}
+void PlayButton()
+{
+    PlayAudioSound("BUTTON");
+}
 
 void NoOperation() {}
 
@@ -126,7 +147,8 @@ std::string CountCharacter(const std::string& text, const std::string& ch)
     long count = 0;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = characterLength(at);
-        if (text.compare(at, length, ch) == 0) ++count;
+        if (text.compare(at, length, ch) == 0)
+            ++count;
         at += length;
     }
     return std::to_string(count);

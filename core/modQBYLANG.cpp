@@ -6,7 +6,8 @@
 
 void SetHelpLanguage(const std::string& language)
 {
-    if (!objPrgText) return;
+    if (!objPrgText)
+        return;
     OwnedString list;
     HRESULT result = E_FAIL;
     if (language == "ENGLISH") {
@@ -16,7 +17,8 @@ void SetHelpLanguage(const std::string& language)
     } else {
         return;
     }
-    if (SUCCEEDED(result)) strProgramText = list.Str();
+    if (SUCCEEDED(result))
+        strProgramText = list.Str();
 }
 
 std::string GetHelpText(std::int32_t number)
@@ -24,6 +26,7 @@ std::string GetHelpText(std::int32_t number)
     if (objRegistry) {
         SetHelpLanguage(objRegistry->StringLoad(SettingsRootKey(), SettingsSubKey(), strSettingHelp, "ENGLISH"));
     }
-    if (!objLibText) return "0";
+    if (!objLibText)
+        return "0";
     return objLibText->StringPiece(strProgramText, "|", number);
 }

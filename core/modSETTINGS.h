@@ -8,8 +8,14 @@
 #include <string>
 
 // The root key as clsREGISTRY takes it: the decimal text of the handle value (-2147483647).
-inline std::string SettingsRootKey() { return std::to_string(HKEY_CURRENT_USER); }
-inline std::string SettingsSubKey() { return strRegistryBase + "frmPROGMENUMAINDETAILS"; }
+inline std::string SettingsRootKey()
+{
+    return std::to_string(HKEY_CURRENT_USER);
+}
+inline std::string SettingsSubKey()
+{
+    return strRegistryBase + "frmPROGMENUMAINDETAILS";
+}
 
 inline constexpr const char* strSettingLanguage = "LANGUAGE";
 inline constexpr const char* strSettingHelp = "HELP";

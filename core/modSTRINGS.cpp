@@ -9,14 +9,16 @@ char UCase(char c)
 
 std::string UCase(std::string text)
 {
-    for (char& c : text) c = UCase(c);
+    for (char& c : text)
+        c = UCase(c);
     return text;
 }
 
 std::string LCase(std::string text)
 {
     for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
 }

@@ -12,8 +12,7 @@ constexpr InterfaceRegistration kInterfaces[] = {{IID__clsPRGTXT, "_clsPRGTXT"}}
 constexpr ClassRegistration kClasses[] = {
     {CLSID_clsPRGTXT, "clsPRGTXT", false, &GetClassFactory<clsPRGTXT, LangtextUsage>}};
 constexpr InProcessServer kServer{
-    {{LIBID_prjQBYTXT, "prjQBYTXT", kTypeLibraryVersion, "Langtext"}, kInterfaces, kClasses},
-    LangtextUsage};
+    {{LIBID_prjQBYTXT, "prjQBYTXT", kTypeLibraryVersion, "Langtext"}, kInterfaces, kClasses}, LangtextUsage};
 
 }  // namespace
 

@@ -16,18 +16,28 @@ constexpr DispatchTable kMemberTable{kMembers};
 // Stores a new string in *out; E_OUTOFMEMORY when none can be had.
 HRESULT NewString(std::string_view text, BSTR* out)
 {
-    if (!out) return E_POINTER;
+    if (!out)
+        return E_POINTER;
     *out = SysAllocString(text);
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
 }  // namespace
 
-clsPRGTXT::clsPRGTXT() { LangtextUsage().Up(); }
+clsPRGTXT::clsPRGTXT()
+{
+    LangtextUsage().Up();
+}
 
-clsPRGTXT::~clsPRGTXT() { LangtextUsage().Down(); }
+clsPRGTXT::~clsPRGTXT()
+{
+    LangtextUsage().Down();
+}
 
-HRESULT clsPRGTXT::get_strLANG(BSTR* value) { return NewString(strLANG, value); }
+HRESULT clsPRGTXT::get_strLANG(BSTR* value)
+{
+    return NewString(strLANG, value);
+}
 
 HRESULT clsPRGTXT::put_strLANG(BSTR value)
 {
@@ -35,9 +45,15 @@ HRESULT clsPRGTXT::put_strLANG(BSTR value)
     return S_OK;
 }
 
-HRESULT clsPRGTXT::LanguageEnglish(BSTR* result) { return BuildList(kEnglishTexts, result); }
+HRESULT clsPRGTXT::LanguageEnglish(BSTR* result)
+{
+    return BuildList(kEnglishTexts, result);
+}
 
-HRESULT clsPRGTXT::LanguageKorean(BSTR* result) { return BuildList(kKoreanTexts, result); }
+HRESULT clsPRGTXT::LanguageKorean(BSTR* result)
+{
+    return BuildList(kKoreanTexts, result);
+}
 
 HRESULT clsPRGTXT::BuildList(const InterfaceTextEntries& entries, BSTR* result)
 {
@@ -49,18 +65,24 @@ HRESULT clsPRGTXT::BuildList(const InterfaceTextEntries& entries, BSTR* result)
     return NewString(strLANG, result);
 }
 
-const DispatchTable& clsPRGTXT::Members() const { return kMemberTable; }
+const DispatchTable& clsPRGTXT::Members() const
+{
+    return kMemberTable;
+}
 
 HRESULT clsPRGTXT::InvokeMember(DISPID id, WORD flags, std::span<Variant> arguments, Variant* result)
 {
     if (id == DISPID_strLANG && (flags & DISPATCH_PROPERTYPUT)) {
-        if (arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
+        if (arguments.size() != 1)
+            return DISP_E_BADPARAMCOUNT;
         std::string value;
         HRESULT status = arguments[0].ToString(&value);
-        if (SUCCEEDED(status)) strLANG = value;
+        if (SUCCEEDED(status))
+            strLANG = value;
         return status;
     }
-    if (!arguments.empty()) return DISP_E_BADPARAMCOUNT;
+    if (!arguments.empty())
+        return DISP_E_BADPARAMCOUNT;
     OwnedString text;
     HRESULT status = E_UNEXPECTED;
     switch (id) {
@@ -68,6 +90,7 @@ HRESULT clsPRGTXT::InvokeMember(DISPID id, WORD flags, std::span<Variant> argume
     case DISPID_LanguageEnglish: status = LanguageEnglish(text.Out()); break;
     case DISPID_LanguageKorean: status = LanguageKorean(text.Out()); break;
     }
-    if (SUCCEEDED(status) && result) *result = Variant::String(text.View());
+    if (SUCCEEDED(status) && result)
+        *result = Variant::String(text.View());
     return status;
 }

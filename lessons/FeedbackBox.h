@@ -13,8 +13,8 @@
 void FeedbackBoxFrame(qby::Design& d, qby::Shape& shape, double width, double height);
 
 // A centred, transparent label in the design font, of normal weight.
-qby::Label::Props FeedbackLabel(double left, double top, double width, double height,
-                                const std::string& caption, qby::OLE_COLOR color, double points);
+qby::Label::Props FeedbackLabel(double left, double top, double width, double height, const std::string& caption,
+                                qby::OLE_COLOR color, double points);
 
 // One tick of the heading flash: blue (&HFF0000) turns white (&HFFFFFF); any other colour
 // turns blue.

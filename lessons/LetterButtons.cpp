@@ -13,7 +13,8 @@ constexpr std::array<double, 13> kRowLefts = {405,  1110, 1830, 2520, 3210, 3930
 
 std::string LetterOfButton(int index)
 {
-    if (index < 0 || index > 25) return "";
+    if (index < 0 || index > 25)
+        return "";
     return std::string(1, static_cast<char>('A' + index));
 }
 

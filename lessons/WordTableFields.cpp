@@ -35,7 +35,8 @@ bool TableFields::FindField(const std::string& field)
     pos_ = 0;
     started_ = true;
     while (pos_ < text_.size()) {
-        if (readField() == field) return true;
+        if (readField() == field)
+            return true;
         ++pos_;
     }
     return false;
@@ -43,7 +44,8 @@ bool TableFields::FindField(const std::string& field)
 
 std::string TableFields::NextField()
 {
-    if (started_) ++pos_;
+    if (started_)
+        ++pos_;
     started_ = true;
     if (pos_ >= text_.size()) {
         pos_ = text_.size();

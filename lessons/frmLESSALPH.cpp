@@ -38,7 +38,8 @@ void frmLESSALPH_Form::Form_Load()
 
     // The window comes up, fully drawn, before the letter is spoken. One attempt: a window that
     // cannot be shown (the program is ending) must not hold the load in a loop.
-    if (!Visible()) Visible(true);
+    if (!Visible())
+        Visible(true);
 
     btnpLETTERS_Click(0);
 }
@@ -52,7 +53,8 @@ void frmLESSALPH_Form::btnpLETTERS_Click(int Index)
     PlayLetterSound(btnpLETTERS(Index).Tag());
     // Exit may have run in the waiting messages before the letter was spoken: the word belongs to
     // a window that is gone, and touching its title would load it again.
-    if (!IsLoaded()) return;
+    if (!IsLoaded())
+        return;
     PlayWordSound(lblTITLE1(0).Caption() + lblTITLE2(0).Caption());
 }
 

@@ -11,8 +11,13 @@ void frmLESSALPH_Form::Layout(qby::Design& d)
 {
     d.Window(ChildWindow(10020, 8235));
 
-    d.Add(shpShape1, {.Left = -45, .Top = 6480, .Width = 10185, .Height = 1995, .BorderColor = kBandEdge,
-                      .FillStyle = qby::vbFSSolid, .FillColor = kBandFill});
+    d.Add(shpShape1, {.Left = -45,
+                      .Top = 6480,
+                      .Width = 10185,
+                      .Height = 1995,
+                      .BorderColor = kBandEdge,
+                      .FillStyle = qby::vbFSSolid,
+                      .FillColor = kBandFill});
     d.Add(shpShape2_6, {.Left = 585, .Top = 1845, .Width = 4650, .Height = 3525, .BorderColor = kDesignBlue});
     d.Add(shpShape3_6, {.Left = 630, .Top = 1890, .Width = 4650, .Height = 3525, .BorderColor = kDesignLight});
 
@@ -26,21 +31,37 @@ void frmLESSALPH_Form::Layout(qby::Design& d)
     constexpr const char* sentences[3] = {"An apple is a fruit.", "I take an apple to school.",
                                           "I like to eat an apple for my lunch."};
     for (int i = 0; i < 3; ++i) {
-        d.Add(lblSENTENCE1, i, {.Left = 5490, .Top = sentenceTops[i], .Width = 4035, .Height = 735,
-                                .Caption = sentences[i], .AutoSize = true, .WordWrap = true,
-                                .BackStyle = qby::vbTransparent, .ForeColor = qby::vbBlack,
-                                .FontName = kDesignFont, .FontSize = 15.75});
+        d.Add(lblSENTENCE1, i,
+              {.Left = 5490,
+               .Top = sentenceTops[i],
+               .Width = 4035,
+               .Height = 735,
+               .Caption = sentences[i],
+               .AutoSize = true,
+               .WordWrap = true,
+               .BackStyle = qby::vbTransparent,
+               .ForeColor = qby::vbBlack,
+               .FontName = kDesignFont,
+               .FontSize = 15.75});
     }
 
     // The 300 x 225 pixel word pictures fill the box exactly: it has no border of its own (the
     // two rectangles around it are its frame).
-    d.Add(picMAINWINDOW, {.Left = 675, .Top = 1935, .Width = 4500, .Height = 3375, .BorderStyle = 0,
-                          .BackColor = qby::vbWhite});
+    d.Add(picMAINWINDOW,
+          {.Left = 675, .Top = 1935, .Width = 4500, .Height = 3375, .BorderStyle = 0, .BackColor = qby::vbWhite});
     // Right-aligned to the design's right edge (4320), and wide enough for the longest label
     // ("13 of 13") on one line.
-    d.Add(lbl1Of9, {.Container = picMAINWINDOW, .Left = 2820, .Top = 90, .Width = 1500, .Height = 345,
-                    .Caption = "1 of 9", .AutoSize = false, .Alignment = qby::vbRightJustify,
-                    .BackStyle = qby::vbTransparent, .ForeColor = qby::vbBlack, .FontName = kDesignFont,
+    d.Add(lbl1Of9, {.Container = picMAINWINDOW,
+                    .Left = 2820,
+                    .Top = 90,
+                    .Width = 1500,
+                    .Height = 345,
+                    .Caption = "1 of 9",
+                    .AutoSize = false,
+                    .Alignment = qby::vbRightJustify,
+                    .BackStyle = qby::vbTransparent,
+                    .ForeColor = qby::vbBlack,
+                    .FontName = kDesignFont,
                     .FontSize = 12});
 
     d.Add(btnpHELP, {.Left = 585, .Top = 5580}, SkinnedButtonDesign());
@@ -50,7 +71,10 @@ void frmLESSALPH_Form::Layout(qby::Design& d)
 
     for (int i = 0; i < 26; ++i) {
         d.Add(btnpLETTERS, i,
-              {.Left = LetterButtonLeft(i), .Top = i < 13 ? 6750.0 : 7425.0, .Width = 615, .Height = 615,
+              {.Left = LetterButtonLeft(i),
+               .Top = i < 13 ? 6750.0 : 7425.0,
+               .Width = 615,
+               .Height = 615,
                .Tag = LetterOfButton(i)},
               LetterButtonDesign(i));
     }

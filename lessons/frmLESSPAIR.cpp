@@ -62,7 +62,8 @@ void frmLESSPAIR_Form::Form_Load()
     btnpEXIT.CAPTION(GetHelpText(HelpText::Close));
     lblCLICKCARDS.Caption(GetHelpText(HelpText::PairsInstruction));
     btnpNEW.CAPTION(GetHelpText(HelpText::PassToNextPictures));
-    for (int i = 0; i < kCards; ++i) picCARD(i).ToolTipText(GetHelpText(HelpText::CardTip));
+    for (int i = 0; i < kCards; ++i)
+        picCARD(i).ToolTipText(GetHelpText(HelpText::CardTip));
 
     DealCards();
 }
@@ -96,7 +97,8 @@ void frmLESSPAIR_Form::DealFirstCopies()
         for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
             const std::int16_t wordNumber = DrawWordNumber();
             LoadLetterWordPicture(imgMATCH(i), DrawLetter(), wordNumber);
-            if (!IsListed(imgMATCH(i).Tag())) break;
+            if (!IsListed(imgMATCH(i).Tag()))
+                break;
         }
         lstLIST.AddItem(imgMATCH(i).Tag());
         picCARD(i).Enabled(true);
@@ -135,7 +137,8 @@ bool frmLESSPAIR_Form::IsListed(const std::string& word)
 {
     const int count = lstLIST.ListCount();
     for (int k = 0; k < count; ++k) {
-        if (lstLIST.List(k) == word) return true;
+        if (lstLIST.List(k) == word)
+            return true;
     }
     return false;
 }
@@ -160,14 +163,14 @@ void frmLESSPAIR_Form::TurnAllFaceDown()
 // Turned in this try: face up, not framed as found, and taking no clicks.
 bool frmLESSPAIR_Form::IsTurned(int Index)
 {
-    return picCARD(Index).BackColor() != kFoundColor && imgMATCH(Index).Visible() &&
-           !picCARD(Index).Enabled();
+    return picCARD(Index).BackColor() != kFoundColor && imgMATCH(Index).Visible() && !picCARD(Index).Enabled();
 }
 
 void frmLESSPAIR_Form::picCARD_Click(int Index)
 {
     // A card clicked while the try's two cards are being judged stays as it is.
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     picCARD(Index).Enabled(false);
     intClicks = static_cast<std::int16_t>(intClicks + 1);
 
@@ -185,7 +188,8 @@ void frmLESSPAIR_Form::picCARD_Click(int Index)
     int first = -1;
     int second = -1;
     for (int i = 0; i < kCards; ++i) {
-        if (!IsTurned(i)) continue;
+        if (!IsTurned(i))
+            continue;
         if (first < 0) {
             first = i;
         } else {
@@ -194,7 +198,8 @@ void frmLESSPAIR_Form::picCARD_Click(int Index)
         }
     }
     // Nothing to judge when the game ended in the waiting messages of the click's sound.
-    if (second < 0) return;
+    if (second < 0)
+        return;
 
     strFoundWord = imgMATCH(second).Tag();
     if (imgMATCH(first).Tag() == strFoundWord)
@@ -212,18 +217,22 @@ void frmLESSPAIR_Form::JudgePair(int first, int second)
     frmMSGCRECT->imgPICTURE.Visible(true);
     frmMSGCRECT->Show(qby::vbModal, mdiPROGMAIN);
     // Nothing more to do when the game went while the box was up.
-    if (!IsLoaded() || qby::IsEnding()) return;
+    if (!IsLoaded() || qby::IsEnding())
+        return;
     // A box closed before the word was spoken: it is spoken now, before the next try.
-    if (tmrTimer1.Enabled()) tmrTimer1_Timer();
+    if (tmrTimer1.Enabled())
+        tmrTimer1_Timer();
 
     picCARD(first).BackColor(kFoundColor);
     picCARD(second).BackColor(kFoundColor);
     intClicks = 0;
     intPairsFound = static_cast<std::int16_t>(intPairsFound + 1);
-    if (intPairsFound != kPairs) return;
+    if (intPairsFound != kPairs)
+        return;
 
     frmMSGPLYAG->Show(qby::vbModal, mdiPROGMAIN);
-    if (!IsLoaded() || qby::IsEnding()) return;
+    if (!IsLoaded() || qby::IsEnding())
+        return;
     if (blnPlayAgain) {
         intClicks = 0;
         TurnAllFaceDown();
@@ -245,7 +254,8 @@ void frmLESSPAIR_Form::JudgeMismatch(int first, int second)
     frmMSGWRONG->imgPICTUREB.Visible(true);
     // Both cards stay face up while the box is up.
     frmMSGWRONG->Show(qby::vbModal, mdiPROGMAIN);
-    if (!IsLoaded() || qby::IsEnding()) return;
+    if (!IsLoaded() || qby::IsEnding())
+        return;
 
     intClicks = 0;
     TurnFaceDown(first);
@@ -262,13 +272,15 @@ void frmLESSPAIR_Form::tmrTimer1_Timer()
 
 void frmLESSPAIR_Form::btnpNEW_Click()
 {
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     DealCards();
 }
 
 void frmLESSPAIR_Form::btnpEXIT_Click()
 {
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     ReturnToMenu();
 }
 

@@ -22,7 +22,7 @@ public:
     // The cards; imgMATCH(i), inside picCARD(i), is the card's face and holds its word as Tag.
     qby::ControlArray<qby::PictureBox> picCARD{this, "picCARD"};
     qby::ControlArray<qby::Image> imgMATCH{this, "imgMATCH"};
-    qby::ListBox lstLIST{this, "lstLIST"};  // outside the client area: the words of a deal
+    qby::ListBox lstLIST{this, "lstLIST"};    // outside the client area: the words of a deal
     qby::Timer tmrTimer1{this, "tmrTimer1"};  // speaks the found word once
     picbtn btnpEXIT{this, "btnpEXIT"};
     picbtn btnpNEW{this, "btnpNEW"};

@@ -25,13 +25,23 @@ void frmLESSPAIR_Form::Layout(qby::Design& d)
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
             d.Add(picCARD, kCardAt[row][column],
-                  {.Left = kColumnLefts[column], .Top = kRowTops[row], .Width = 2085, .Height = 1815,
-                   .BackColor = kDesignBlue, .MousePointer = qby::vbCustom});
+                  {.Left = kColumnLefts[column],
+                   .Top = kRowTops[row],
+                   .Width = 2085,
+                   .Height = 1815,
+                   .BackColor = kDesignBlue,
+                   .MousePointer = qby::vbCustom});
         }
     }
     for (int i = 0; i < 12; ++i) {
-        d.Add(imgMATCH, i, {.Container = picCARD.element(i), .Left = 45, .Top = 45, .Width = 1950,
-                            .Height = 1680, .Visible = false, .Stretch = true});
+        d.Add(imgMATCH, i,
+              {.Container = picCARD.element(i),
+               .Left = 45,
+               .Top = 45,
+               .Width = 1950,
+               .Height = 1680,
+               .Visible = false,
+               .Stretch = true});
     }
 
     d.Add(lstLIST, {.Left = 10500, .Top = 0, .Width = 1215, .Height = 450});

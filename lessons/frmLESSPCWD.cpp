@@ -17,8 +17,8 @@ namespace {
 constexpr std::int32_t kWrongGuessesAllowed = 10;
 
 // The gauge's colour after 0 to 9 wrong letters; after the tenth it stays as it was.
-constexpr qby::OLE_COLOR kGaugeColours[kWrongGuessesAllowed] = {
-    0xFF00, 0xFF00, 0x50EFAB, 0x53ECEC, 0x71F5F9, 0x52D1ED, 0x51BBEE, 0x4681F9, 0x4759F8, 0xFF};
+constexpr qby::OLE_COLOR kGaugeColours[kWrongGuessesAllowed] = {0xFF00,   0xFF00,   0x50EFAB, 0x53ECEC, 0x71F5F9,
+                                                                0x52D1ED, 0x51BBEE, 0x4681F9, 0x4759F8, 0xFF};
 
 // Line n (from 1) of a table whose lines each end with "|".
 std::string LineOfTable(const std::string& text, std::int32_t n)
@@ -26,7 +26,8 @@ std::string LineOfTable(const std::string& text, std::int32_t n)
     std::size_t start = 0;
     for (std::int32_t line = 1; line < n; ++line) {
         const std::size_t bar = text.find('|', start);
-        if (bar == std::string::npos) return "";
+        if (bar == std::string::npos)
+            return "";
         start = bar + 1;
     }
     const std::size_t end = text.find('|', start);
@@ -68,7 +69,8 @@ void frmLESSPCWD_Form::NewGame()
     if (count < 1) {
         // No word list: no word, and no letter to play.
         strWORD.clear();
-        for (int i = 0; i <= 25; ++i) btnpLETTERS(i).Enabled(false);
+        for (int i = 0; i <= 25; ++i)
+            btnpLETTERS(i).Enabled(false);
         return;
     }
     const std::int32_t n = DrawLineNumber(count);
@@ -77,11 +79,13 @@ void frmLESSPCWD_Form::NewGame()
     lngWordIndex = n;
     strWORD = LineOfTable(text, n);
     strCurrentWord = strWORD;
-    for (char c : strWORD) strHidden += (c == ' ') ? ' ' : '*';
+    for (char c : strWORD)
+        strHidden += (c == ' ') ? ' ' : '*';
     ShowWordPicture(picMAIN, WithoutBlanks(strWORD));
     lngWrongGuesses = 0;
     lblWORDHIDDEN.Caption(strHidden);
-    for (int i = 0; i <= 25; ++i) btnpLETTERS(i).Enabled(true);
+    for (int i = 0; i <= 25; ++i)
+        btnpLETTERS(i).Enabled(true);
 }
 
 std::int32_t frmLESSPCWD_Form::DrawLineNumber(std::int32_t count)
@@ -90,11 +94,14 @@ std::int32_t frmLESSPCWD_Form::DrawLineNumber(std::int32_t count)
     // again, so a draw always finds a number that is not in it.
     for (;;) {
         const std::int32_t n = DrawBelow(count) + 1;
-        if (lstLIST.ListCount() >= count) lstLIST.Clear();
+        if (lstLIST.ListCount() >= count)
+            lstLIST.Clear();
         const std::string drawn = std::to_string(n);
         bool used = false;
-        for (int i = 0; i < lstLIST.ListCount() && !used; ++i) used = lstLIST.List(i) == drawn;
-        if (!used) return n;
+        for (int i = 0; i < lstLIST.ListCount() && !used; ++i)
+            used = lstLIST.List(i) == drawn;
+        if (!used)
+            return n;
     }
 }
 
@@ -103,12 +110,14 @@ void frmLESSPCWD_Form::CheckSelectedLetter(const std::string& letter)
     const std::string before = strHidden;
     if (letter.size() == 1) {
         for (std::size_t i = 0; i < strWORD.size() && i < strHidden.size(); ++i) {
-            if (UCase(strWORD[i]) == UCase(letter[0])) strHidden[i] = strWORD[i];
+            if (UCase(strWORD[i]) == UCase(letter[0]))
+                strHidden[i] = strWORD[i];
         }
     }
     lblWORDHIDDEN.Caption(strHidden);
     const bool uncovered = strHidden != before;
-    if (!uncovered) ++lngWrongGuesses;
+    if (!uncovered)
+        ++lngWrongGuesses;
 
     if (strWORD == lblWORDHIDDEN.Caption()) {
         // Solved: the box, its reward sound, and the word spoken 200 ms into it.
@@ -119,13 +128,16 @@ void frmLESSPCWD_Form::CheckSelectedLetter(const std::string& letter)
         tmrTimer1.Enabled(true);
         frmMSGCRECT->Show(qby::vbModal, mdiPROGMAIN);
         // The window may have closed with the program while the box was up.
-        if (!IsLoaded()) return;
+        if (!IsLoaded())
+            return;
         // A box closed before the word was spoken: it is spoken now, before the next word.
-        if (tmrTimer1.Enabled()) tmrTimer1_Timer();
+        if (tmrTimer1.Enabled())
+            tmrTimer1_Timer();
         NewGame();
         return;
     }
-    if (uncovered) PlayButton();
+    if (uncovered)
+        PlayButton();
     ShowGauge();
 
     if (lngWrongGuesses == kWrongGuessesAllowed) {
@@ -134,7 +146,8 @@ void frmLESSPCWD_Form::CheckSelectedLetter(const std::string& letter)
         frmMSGWRONG->imgPICTURE.Picture(picMAIN.Picture());
         frmMSGWRONG->lblWordWasfrmMSGWRONG.Caption("The word was " + strCurrentWord);
         frmMSGWRONG->Show(qby::vbModal, mdiPROGMAIN);
-        if (!IsLoaded()) return;
+        if (!IsLoaded())
+            return;
         lngWrongGuesses = 0;
         NewGame();
     }
@@ -150,7 +163,8 @@ void frmLESSPCWD_Form::ShowGauge()
 
 void frmLESSPCWD_Form::btnpLETTERS_Click(int Index)
 {
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     btnpLETTERS(Index).Enabled(false);
     CheckSelectedLetter(btnpLETTERS(Index).Tag());
 }
@@ -162,7 +176,8 @@ void frmLESSPCWD_Form::btnpBtnHELP_Click()
 
 void frmLESSPCWD_Form::btnpNEW_Click()
 {
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     NewGame();
 }
 
@@ -174,7 +189,8 @@ void frmLESSPCWD_Form::tmrTimer1_Timer()
 
 void frmLESSPCWD_Form::btnpEXIT_Click()
 {
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     ReturnToMenu();
 }
 

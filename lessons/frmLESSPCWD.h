@@ -20,7 +20,7 @@ public:
     // Plays one letter (a capital or small letter) against the word.
     void CheckSelectedLetter(const std::string& letter);
 
-    qby::Shape shpBAND{this, "shpBAND"};  // the band behind the letters
+    qby::Shape shpBAND{this, "shpBAND"};      // the band behind the letters
     qby::Shape shpShape1{this, "shpShape1"};  // frame of the picture
     qby::Shape shpShape2{this, "shpShape2"};
     qby::ControlArray<qby::Label> lblPicturesAndWords{this, "lblPicturesAndWords"};
@@ -33,7 +33,7 @@ public:
     picbtn btnpNEW{this, "btnpNEW"};
     picbtn btnpEXIT{this, "btnpEXIT"};
     qby::ControlArray<picbtn> btnpLETTERS{this, "btnpLETTERS"};  // Tag: "A" to "Z"
-    qby::ListBox lstLIST{this, "lstLIST"};  // the line numbers drawn so far
+    qby::ListBox lstLIST{this, "lstLIST"};                       // the line numbers drawn so far
     qby::Timer tmrTimer1{this, "tmrTimer1"};
 
 protected:

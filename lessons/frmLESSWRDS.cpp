@@ -50,11 +50,13 @@ void frmLESSWRDS_Form::Form_Load()
     lbl1Of9frmLESSWRDS.ToolTipText(GetHelpText(HelpText::CurrentPictureNumber));
     btnpHELP.ToolTip(GetHelpText(HelpText::PictureHelpTip));
     btnpNEXT.CAPTION(GetHelpText(HelpText::GoToNext));
-    for (int i = 0; i <= 4; ++i) btnpPICWORD1(i).CAPTION(GetHelpText(HelpText::WordButtonTip));
+    for (int i = 0; i <= 4; ++i)
+        btnpPICWORD1(i).CAPTION(GetHelpText(HelpText::WordButtonTip));
     SetButtonSkin(btnpHELP, "BTNSPEAKER");
     SetButtonSkin(btnpEXIT, "BTN");
     SetButtonSkin(btnpNEXT, "BTN");
-    for (int i = 0; i <= 4; ++i) SetButtonSkin(btnpPICWORD1(i), "BTN");
+    for (int i = 0; i <= 4; ++i)
+        SetButtonSkin(btnpPICWORD1(i), "BTN");
     lblWORDS(0).Caption(strWordsTitle);
     lblWORDS(1).Caption(strWordsTitle);
     // The gauge shows the run kept from earlier visits at once, as its tooltip does.
@@ -64,7 +66,8 @@ void frmLESSWRDS_Form::Form_Load()
     if (!CanAskWords()) {
         // A subject that is missing or too small to deal: nothing is asked and nothing can be
         // answered; Exit still leads back to the words menu.
-        for (int i = 0; i <= 4; ++i) btnpPICWORD1(i).Enabled(false);
+        for (int i = 0; i <= 4; ++i)
+            btnpPICWORD1(i).Enabled(false);
         btnpNEXT.Enabled(false);
         btnpHELP.Enabled(false);
         return;
@@ -89,7 +92,8 @@ void frmLESSWRDS_Form::ShowRunOnGauge()
 
 void frmLESSWRDS_Form::ShowWordRandom()
 {
-    if (!CanAskWords()) return;
+    if (!CanAskWords())
+        return;
     // Any position of the subject, never the same twice in a row.
     const std::int32_t previous = lngWord;
     do {
@@ -108,9 +112,11 @@ void frmLESSWRDS_Form::ShuffleChoices()
     // for ever.
     int others = 0;
     for (int k = 0; k < lstLIST.ListCount(); ++k) {
-        if (lstLIST.List(k) != asked) ++others;
+        if (lstLIST.List(k) != asked)
+            ++others;
     }
-    if (others < 5) return;
+    if (others < 5)
+        return;
     for (int i = 0; i <= 4; ++i) {
         std::int32_t k = 0;
         do {
@@ -125,7 +131,8 @@ void frmLESSWRDS_Form::ShuffleChoices()
 
 void frmLESSWRDS_Form::btnpPICWORD1_Click(int Index)
 {
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     const TryBeingJudged::Scope judged = judging.Begin();
     if (lblSPEAK.Caption() == btnpPICWORD1(Index).CAPTION()) {
         frmMSGCRECT->imgPICTURE.Picture(picMAINWINDOW.Picture());
@@ -133,16 +140,19 @@ void frmLESSWRDS_Form::btnpPICWORD1_Click(int Index)
         tmrTimer1.Enabled(true);
         frmMSGCRECT->Show(qby::vbModal, mdiPROGMAIN);
         // The lesson may have closed with the program while the box was up.
-        if (!IsLoaded()) return;
+        if (!IsLoaded())
+            return;
         // A box closed before the word was spoken: the found word is spoken now, before the
         // next one is asked.
-        if (tmrTimer1.Enabled()) tmrTimer1_Timer();
+        if (tmrTimer1.Enabled())
+            tmrTimer1_Timer();
         ++lngFound;
         picSCALE.ToolTipText(RunText(lngFound));
         ShowRunOnGauge();
         if (lngFound == 10) {
             frmMSGCRT10->Show(qby::vbModal, mdiPROGMAIN);
-            if (!IsLoaded()) return;
+            if (!IsLoaded())
+                return;
             lngFound = 0;
             ShowRunOnGauge();
             picSCALE.ToolTipText(RunText(0));
@@ -166,7 +176,8 @@ void frmLESSWRDS_Form::tmrTimer1_Timer()
 
 void frmLESSWRDS_Form::btnpNEXT_Click()
 {
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     ShowWordRandom();
 }
 
@@ -177,7 +188,8 @@ void frmLESSWRDS_Form::btnpHELP_Click()
 
 void frmLESSWRDS_Form::btnpEXIT_Click()
 {
-    if (judging.Active()) return;
+    if (judging.Active())
+        return;
     ReturnToMenu();
 }
 

@@ -33,21 +33,26 @@ void frmLESSWRDS_Form::Layout(qby::Design& d)
     // The picture in a double frame, the light one 45 twips inside the blue one.
     d.Add(shpShape1, Frame(1710, 2115, 4650, 3525, kDesignBlue));
     d.Add(shpShape2, Frame(1755, 2160, 4650, 3525, kDesignLight));
-    d.Add(picMAINWINDOW, {.Left = 1800, .Top = 2205, .Width = 4500, .Height = 3375, .BorderStyle = 0,
-                          .BackColor = qby::vbWhite});
+    d.Add(picMAINWINDOW,
+          {.Left = 1800, .Top = 2205, .Width = 4500, .Height = 3375, .BorderStyle = 0, .BackColor = qby::vbWhite});
 
     // The run gauge: a blue box that a white cover hides until the run moves it up.
     d.Add(picSCALE, {.Left = 585, .Top = 3465, .Width = 480, .Height = 1545, .BackColor = 0xF29575});
-    d.Add(shpLEVEL, {.Container = picSCALE, .Left = -45, .Top = 0, .Width = 555, .Height = 1530,
-                     .BackStyle = qby::vbOpaque, .BackColor = qby::vbWhite, .FillStyle = qby::vbFSSolid,
+    d.Add(shpLEVEL, {.Container = picSCALE,
+                     .Left = -45,
+                     .Top = 0,
+                     .Width = 555,
+                     .Height = 1530,
+                     .BackStyle = qby::vbOpaque,
+                     .BackColor = qby::vbWhite,
+                     .FillStyle = qby::vbFSSolid,
                      .FillColor = qby::vbWhite});
 
     // The five word buttons in a double frame.
     d.Add(shpShape3, Frame(1035, 6030, 7725, 1755, kDesignBlue));
     d.Add(shpShape4, Frame(1080, 6075, 7725, 1755, kDesignLight));
     for (int i = 0; i < 5; ++i) {
-        d.Add(btnpPICWORD1, i, {.Left = kWordButtons[i].left, .Top = kWordButtons[i].top},
-              SkinnedButtonDesign());
+        d.Add(btnpPICWORD1, i, {.Left = kWordButtons[i].left, .Top = kWordButtons[i].top}, SkinnedButtonDesign());
     }
     d.Add(btnpNEXT, {.Left = 7335, .Top = 4950}, SkinnedButtonDesign());
     d.Add(btnpHELP, {.Left = 6660, .Top = 4950}, SkinnedButtonDesign());

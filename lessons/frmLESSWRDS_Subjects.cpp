@@ -16,7 +16,8 @@ std::int16_t CountValue(const std::string& field)
     std::int16_t value = 0;
     const char* end = field.data() + field.size();
     const auto [stop, error] = std::from_chars(field.data(), end, value);
-    if (error != std::errc() || stop != end) return 0;
+    if (error != std::errc() || stop != end)
+        return 0;
     return value;
 }
 
@@ -37,10 +38,12 @@ void frmLESSWRDS_Form::ReadWordCount(const std::string& subject)
 void frmLESSWRDS_Form::ShowWord(const std::string& subject, std::int32_t n)
 {
     TableFields fields = SubjectTable();
-    if (!fields.FindField(subject)) return;
+    if (!fields.FindField(subject))
+        return;
     intWordCount = CountValue(fields.NextField());
     lngItemCount = intWordCount;
-    for (std::int32_t k = 1; k <= intWordCount && k != n; ++k) fields.NextField();
+    for (std::int32_t k = 1; k <= intWordCount && k != n; ++k)
+        fields.NextField();
     const std::string word = fields.NextField();
     lblSPEAK.Caption(word);
     ShowWordPicture(picMAINWINDOW, WithoutBlanks(word));
@@ -51,8 +54,10 @@ void frmLESSWRDS_Form::LoadWordList(const std::string& subject)
 {
     lstLIST.Clear();
     TableFields fields = SubjectTable();
-    if (!fields.FindField(subject)) return;
+    if (!fields.FindField(subject))
+        return;
     fields.NextField();
     lngItemCount = intWordCount;
-    for (std::int32_t i = 0; i < intWordCount; ++i) lstLIST.AddItem(fields.NextField());
+    for (std::int32_t i = 0; i < intWordCount; ++i)
+        lstLIST.AddItem(fields.NextField());
 }

@@ -43,7 +43,8 @@ void frmLESSWRIT_Form::Form_Load()
 
     // The window comes up before the letter is spoken. One attempt: a window that cannot be
     // shown (the program is ending) must not hold the load in a loop.
-    if (!Visible()) Visible(true);
+    if (!Visible())
+        Visible(true);
 
     // The letter A once more, now that the window is on the screen, with its sound.
     btnpLETTERS_Click(0);

@@ -18,15 +18,15 @@ public:
     qby::Shape shpShape1{this, "shpShape1"};
     qby::ControlArray<qby::Shape> shpShape2{this, "shpShape2"};  // blue frames: capital, small
     qby::ControlArray<qby::Shape> shpShape3{this, "shpShape3"};  // light frames: capital, small
-    qby::Label lblWriteALong{this, "lblWriteALong"};  // the title's black shadow
-    qby::Label lblCHRS{this, "lblCHRS"};              // the title, light blue, above it
+    qby::Label lblWriteALong{this, "lblWriteALong"};             // the title's black shadow
+    qby::Label lblCHRS{this, "lblCHRS"};                         // the title, light blue, above it
     qby::Label lblThisIsHowTheyAre{this, "lblThisIsHowTheyAre"};
     qby::PictureBox picBDRCAPS{this, "picBDRCAPS"};
     qby::WebBrowser wbbWebBrowser1{this, "wbbWebBrowser1"};  // inside picBDRCAPS: the capital
     qby::PictureBox picBDRLOW{this, "picBDRLOW"};
     qby::WebBrowser wbbWebBrowser2{this, "wbbWebBrowser2"};  // inside picBDRLOW: the small letter
-    picbtn btnpPicbtn5{this, "btnpPicbtn5"};  // plays the capital's animation again
-    picbtn btnpPicbtn6{this, "btnpPicbtn6"};  // plays the small letter's animation again
+    picbtn btnpPicbtn5{this, "btnpPicbtn5"};                 // plays the capital's animation again
+    picbtn btnpPicbtn6{this, "btnpPicbtn6"};                 // plays the small letter's animation again
     picbtn btnpEXIT{this, "btnpEXIT"};
     qby::ControlArray<picbtn> btnpLETTERS{this, "btnpLETTERS"};
     // Never visible: element i holds the (i+1)-th capital letter in its Tag.

@@ -14,9 +14,9 @@ public:
     qby::Shape shpWINDOW{this, "shpWINDOW"};
     qby::Label lblWRONG{this, "lblWRONG"};
     qby::Label lblWordWasfrmMSGWRONG{this, "lblWordWasfrmMSGWRONG"};  // written by the lesson
-    qby::Image imgPICTUREA{this, "imgPICTUREA"};  // left of a pair, hidden in the design
-    qby::Image imgPICTURE{this, "imgPICTURE"};    // the one picture, visible in the design
-    qby::Image imgPICTUREB{this, "imgPICTUREB"};  // right of a pair, hidden in the design
+    qby::Image imgPICTUREA{this, "imgPICTUREA"};                      // left of a pair, hidden in the design
+    qby::Image imgPICTURE{this, "imgPICTURE"};                        // the one picture, visible in the design
+    qby::Image imgPICTUREB{this, "imgPICTUREB"};                      // right of a pair, hidden in the design
     picbtn btnpOK{this, "btnpOK"};
 
 protected:

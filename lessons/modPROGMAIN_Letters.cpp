@@ -53,7 +53,8 @@ public:
     // "|". Nothing when p is beyond the end.
     std::optional<std::string> Field()
     {
-        if (AtEnd()) return std::nullopt;
+        if (AtEnd())
+            return std::nullopt;
         std::size_t q = text_.find('|', p_ - 1);
         q = (q == std::string::npos) ? length_ + 1 : q + 1;
         std::string field = text_.substr(p_ - 1, q - p_);
@@ -71,7 +72,8 @@ public:
     bool SkipRecord()
     {
         for (int line = 0; line < 4; ++line) {
-            if (!NextField()) return false;
+            if (!NextField())
+                return false;
         }
         return true;
     }
@@ -86,7 +88,8 @@ private:
 std::string TrimBlanks(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
+    if (first == std::string::npos)
+        return "";
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
@@ -99,7 +102,8 @@ bool IsDigit(char c)
 // does not fit.
 std::optional<std::int32_t> RoundToLong(double value)
 {
-    if (!std::isfinite(value)) return std::nullopt;
+    if (!std::isfinite(value))
+        return std::nullopt;
     const int previous = std::fegetround();
     std::fesetround(FE_TONEAREST);
     const double rounded = std::nearbyint(value);
@@ -118,7 +122,8 @@ double Val(const std::string& text)
     bool point = false;
     bool exponent = false;
     for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n') continue;
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
         const char last = number.empty() ? '\0' : number.back();
         if (IsDigit(c)) {
             number += c;
@@ -135,8 +140,10 @@ double Val(const std::string& text)
             break;
         }
     }
-    while (!number.empty() && !IsDigit(number.back()) && number.back() != '.') number.pop_back();
-    if (!std::any_of(number.begin(), number.end(), IsDigit)) return 0;
+    while (!number.empty() && !IsDigit(number.back()) && number.back() != '.')
+        number.pop_back();
+    if (!std::any_of(number.begin(), number.end(), IsDigit))
+        return 0;
     try {
         return std::stod(number);
     } catch (const std::logic_error&) {
@@ -149,7 +156,8 @@ double Val(const std::string& text)
 std::optional<std::int32_t> ConvertCount(const std::string& text)
 {
     const std::string trimmed = TrimBlanks(text);
-    if (trimmed.empty()) return std::nullopt;
+    if (trimmed.empty())
+        return std::nullopt;
     std::size_t used = 0;
     double value = 0;
     try {
@@ -157,7 +165,8 @@ std::optional<std::int32_t> ConvertCount(const std::string& text)
     } catch (const std::logic_error&) {
         return std::nullopt;  // no number, or one out of range
     }
-    if (used != trimmed.size() || trimmed.find_first_of("xXnNiI") != std::string::npos) return std::nullopt;
+    if (used != trimmed.size() || trimmed.find_first_of("xXnNiI") != std::string::npos)
+        return std::nullopt;
     return RoundToLong(value);
 }
 
@@ -168,8 +177,10 @@ std::optional<std::string> NextGroup(FieldWalk& walk, Match isLetter)
 {
     while (!walk.AtEnd()) {
         std::string field = *walk.Field();
-        if (isLetter(field)) return field;
-        if (field.empty()) return std::nullopt;
+        if (isLetter(field))
+            return field;
+        if (field.empty())
+            return std::nullopt;
         walk.Step();
     }
     return std::nullopt;
@@ -180,8 +191,10 @@ std::optional<std::string> NextGroup(FieldWalk& walk, Match isLetter)
 bool SkipToWord(FieldWalk& walk, std::int32_t count, std::int32_t index)
 {
     for (std::int32_t i = 1; i <= count; ++i) {
-        if (i == index) return true;
-        if (!walk.SkipRecord()) return false;
+        if (i == index)
+            return true;
+        if (!walk.SkipRecord())
+            return false;
     }
     return false;
 }
@@ -197,13 +210,15 @@ void ShowLetterWord(std::string letter, std::int32_t index)
         form.lblTITLE1(0).Caption(*letterLine);
         form.lblTITLE1(1).Caption(*letterLine);
         const std::optional<std::string> countLine = walk.NextField();
-        if (!countLine) return;
+        if (!countLine)
+            return;
         // A count that does not fit a Long is taken as no words.
         const std::int32_t count = RoundToLong(Val(*countLine)).value_or(0);
         lngItemCount = count;
         if (SkipToWord(walk, count, index)) {
             const std::optional<std::string> word = walk.NextField();
-            if (!word) return;
+            if (!word)
+                return;
             const std::string rest = word->empty() ? std::string() : word->substr(1);
             form.lblTITLE2(0).Caption(rest);
             form.lblTITLE2(1).Caption(rest);
@@ -212,7 +227,8 @@ void ShowLetterWord(std::string letter, std::int32_t index)
             ShowWordPicture(form.picMAINWINDOW, WithoutBlanks(*word));
             for (int sentence = 0; sentence < 3; ++sentence) {
                 const std::optional<std::string> line = walk.NextField();
-                if (!line) return;
+                if (!line)
+                    return;
                 form.lblSENTENCE1(sentence).Caption(*line);
             }
             return;
@@ -224,24 +240,29 @@ void ShowLetterWord(std::string letter, std::int32_t index)
 
 void LoadLetterWordPicture(qby::Image& img, std::string letter, std::int16_t index)
 {
-    if (index == 0) index = 1;
+    if (index == 0)
+        index = 1;
     FieldWalk walk(ReadLetterTable());
     const auto isLetter = [&letter](const std::string& field) { return field == letter; };
     while (NextGroup(walk, isLetter)) {
         const std::optional<std::string> countLine = walk.NextField();
-        if (!countLine) return;
+        if (!countLine)
+            return;
         // A count that is no number is taken as no words.
         const std::int32_t count = ConvertCount(*countLine).value_or(0);
         lngItemCount = count;
-        if (index > count) index = static_cast<std::int16_t>(std::max<std::int32_t>(count, INT16_MIN));
+        if (index > count)
+            index = static_cast<std::int16_t>(std::max<std::int32_t>(count, INT16_MIN));
         if (SkipToWord(walk, count, index)) {
             const std::optional<std::string> word = walk.NextField();
-            if (!word) return;
+            if (!word)
+                return;
             const std::string key = WithoutBlanks(*word);
             const std::vector<std::uint8_t> bytes = qby::LoadResData(UCase(key), "CUSTOM");
             // Decoded from memory; a missing picture leaves the one shown before.
             const qby::Picture picture = qby::Picture::FromEncodedBytes(bytes.data(), bytes.size());
-            if (!picture.IsEmpty()) img.Picture(picture);
+            if (!picture.IsEmpty())
+                img.Picture(picture);
             img.Tag(key);
             return;
         }

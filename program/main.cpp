@@ -13,9 +13,10 @@ namespace {
 // Without a display there is no window to show: the program says so in one line and ends.
 [[noreturn]] void NoDisplay()
 {
-    std::fputs("Quillby needs a graphical display (X11 or Wayland) and could not reach one; "
-               "start it from a desktop session.\n",
-               stderr);
+    std::fputs(
+        "Quillby needs a graphical display (X11 or Wayland) and could not reach one; "
+        "start it from a desktop session.\n",
+        stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -114,7 +114,8 @@ void frmMAINMENU_Form::btnpCLOSEPROGRAM_Click()
 void frmMAINMENU_Form::HighlightLessonLabel(picbtn& button, qby::Label& label)
 {
     if (button.MousePosnONOUT()) {
-        if (label.ForeColor() == qby::vbYellow) return;
+        if (label.ForeColor() == qby::vbYellow)
+            return;
         label.ForeColor(qby::vbYellow);
         NoOperation();
     } else {

@@ -18,8 +18,7 @@ qby::Label::Props LessonName(double left, double top, double width, const std::s
     constexpr double pillEnd = 180;        // 12 pixels
     constexpr double shortestSpan = 2250;  // 150 pixels
     const double span = std::max(width, shortestSpan) + 2 * pillEnd;
-    qby::Label::Props props =
-        DesignLabel(left - pillEnd, top, span, 345, caption, qby::vbBlack, 12);
+    qby::Label::Props props = DesignLabel(left - pillEnd, top, span, 345, caption, qby::vbBlack, 12);
     props.Alignment = qby::vbCenter;
     return props;
 }
@@ -37,10 +36,15 @@ void frmMAINMENU_Form::Layout(qby::Design& d)
     };
     constexpr FramePlace frames[] = {{315, 1980}, {360, 4725}, {3600, 1395}, {6795, 2025}, {6840, 4725}};
     for (int i = 0; i < 5; ++i) {
-        d.Add(shpShape2, i, {.Left = frames[i].left, .Top = frames[i].top, .Width = 2985, .Height = 1950,
-                             .BorderColor = kDesignBlue});
-        d.Add(shpShape3, i, {.Left = frames[i].left + 45, .Top = frames[i].top + 45, .Width = 2985,
-                             .Height = 1950, .BorderColor = kDesignLight});
+        d.Add(
+            shpShape2, i,
+            {.Left = frames[i].left, .Top = frames[i].top, .Width = 2985, .Height = 1950, .BorderColor = kDesignBlue});
+        d.Add(shpShape3, i,
+              {.Left = frames[i].left + 45,
+               .Top = frames[i].top + 45,
+               .Width = 2985,
+               .Height = 1950,
+               .BorderColor = kDesignLight});
     }
     d.Add(lneLine1, {.X1 = 135, .Y1 = 7290, .X2 = 9870, .Y2 = 7290, .BorderColor = kDesignBlue});
 
@@ -52,8 +56,10 @@ void frmMAINMENU_Form::Layout(qby::Design& d)
 
     d.Add(btnpALPHABET, {.Left = 1125, .Top = 2205, .Width = 1500, .Height = 1125},
           PictureButtonDesign("frmMAINMENU", "btnpALPHABET"));
-    d.Add(btnpWORDS, {.Left = 7560, .Top = 2250, .Width = 1500, .Height = 1125}, PictureButtonDesign("frmMAINMENU", "btnpWORDS"));
-    d.Add(btnpPAIRS, {.Left = 4275, .Top = 1575, .Width = 1500, .Height = 1110}, PictureButtonDesign("frmMAINMENU", "btnpPAIRS"));
+    d.Add(btnpWORDS, {.Left = 7560, .Top = 2250, .Width = 1500, .Height = 1125},
+          PictureButtonDesign("frmMAINMENU", "btnpWORDS"));
+    d.Add(btnpPAIRS, {.Left = 4275, .Top = 1575, .Width = 1500, .Height = 1110},
+          PictureButtonDesign("frmMAINMENU", "btnpPAIRS"));
     d.Add(btnpPICANDWORDS, {.Left = 1080, .Top = 4950, .Width = 1500, .Height = 1125},
           PictureButtonDesign("frmMAINMENU", "btnpPICANDWORDS"));
     d.Add(btnpWRITEALONG, {.Left = 7605, .Top = 4995, .Width = 1500, .Height = 1125},

@@ -23,7 +23,8 @@ namespace {
 template <class F>
 void UnloadIfMade(qby::DefaultInstance<F>& form)
 {
-    if (form.Exists()) form->Unload();
+    if (form.Exists())
+        form->Unload();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 qby::Picture ProgramIcon()
 {
     const auto bytes = qby::LoadResData("QUILLBY", "ICON");
-    if (bytes.empty()) return {};
+    if (bytes.empty())
+        return {};
     return qby::Picture::FromEncodedBytes(bytes.data(), bytes.size());
 }
 

@@ -1,10 +1,10 @@
 #include "core/modGLOBALS.h"
 #include "core/modLIBTEXT.h"
-#include "shell/modPROGMAIN.h"
 #include "core/modQBYLANG.h"
 #include "core/modSETTINGS.h"
 #include "platform/com/Creation.h"
 #include "shell/mdiPROGMAIN.h"
+#include "shell/modPROGMAIN.h"
 
 void PrefetchStartLibraries()
 {

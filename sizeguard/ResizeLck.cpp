@@ -14,14 +14,21 @@ constexpr LONG kStartingMinimum = 200;
 // Reads a Long; a stored value that does not convert leaves the variable as it is.
 void ReadLong(const qby::PropertyBag& bag, const char* name, LONG defaultValue, LONG& variable)
 {
-    if (std::optional<std::int32_t> value = bag.ReadProperty(name, defaultValue).AsLong()) variable = *value;
+    if (std::optional<std::int32_t> value = bag.ReadProperty(name, defaultValue).AsLong())
+        variable = *value;
 }
 
 }  // namespace
 
-LONG ScreenWidthTwips() { return static_cast<LONG>(std::lround(qby::Screen.Width())); }
+LONG ScreenWidthTwips()
+{
+    return static_cast<LONG>(std::lround(qby::Screen.Width()));
+}
 
-LONG ScreenHeightTwips() { return static_cast<LONG>(std::lround(qby::Screen.Height())); }
+LONG ScreenHeightTwips()
+{
+    return static_cast<LONG>(std::lround(qby::Screen.Height()));
+}
 
 ResizeLck::ResizeLck()
 {
@@ -31,10 +38,14 @@ ResizeLck::ResizeLck()
 
 ResizeLck::~ResizeLck()
 {
-    if (object_) object_->ControlGone();
+    if (object_)
+        object_->ControlGone();
 }
 
-void ResizeLck::KeepObject(ResizeLckObject* object) { object_ = ComPtr<ResizeLckObject>(object); }
+void ResizeLck::KeepObject(ResizeLckObject* object)
+{
+    object_ = ComPtr<ResizeLckObject>(object);
+}
 
 void ResizeLck::HasMaxSize(bool bNewValue)
 {
@@ -51,7 +62,8 @@ void ResizeLck::MaxHeight(LONG& lNewValue)
         lngMaxHeight = ScreenHeightTwips();
         return;
     }
-    if (lNewValue < lngMinHeight) lNewValue = lngMinHeight;
+    if (lNewValue < lngMinHeight)
+        lNewValue = lngMinHeight;
     lngMaxHeight = lNewValue;
 }
 
@@ -61,19 +73,27 @@ void ResizeLck::MaxWidth(LONG& lNewValue)
         lngMaxWidth = ScreenWidthTwips();
         return;
     }
-    if (lNewValue < lngMinWidth) lNewValue = lngMinWidth;
+    if (lNewValue < lngMinWidth)
+        lNewValue = lngMinWidth;
     lngMaxWidth = lNewValue;
 }
 
 void ResizeLck::SetStartingValues()
 {
-    if (lngMaxHeight == 0) lngMaxHeight = ScreenHeightTwips();
-    if (lngMaxWidth == 0) lngMaxWidth = ScreenWidthTwips();
-    if (lngMinWidth == 0) lngMinWidth = kStartingMinimum;
-    if (lngMinHeight == 0) lngMinHeight = kStartingMinimum;
+    if (lngMaxHeight == 0)
+        lngMaxHeight = ScreenHeightTwips();
+    if (lngMaxWidth == 0)
+        lngMaxWidth = ScreenWidthTwips();
+    if (lngMinWidth == 0)
+        lngMinWidth = kStartingMinimum;
+    if (lngMinHeight == 0)
+        lngMinHeight = kStartingMinimum;
 }
 
-void ResizeLck::UserControl_Initialize() { SetStartingValues(); }
+void ResizeLck::UserControl_Initialize()
+{
+    SetStartingValues();
+}
 
 void ResizeLck::UserControl_ReadProperties(qby::PropertyBag& PropBag)
 {
@@ -81,17 +101,21 @@ void ResizeLck::UserControl_ReadProperties(qby::PropertyBag& PropBag)
     ReadLong(PropBag, "MaxWidth", ScreenWidthTwips(), lngMaxWidth);
     ReadLong(PropBag, "MinHeight", kStartingMinimum, lngMinHeight);
     ReadLong(PropBag, "MinWidth", kStartingMinimum, lngMinWidth);
-    if (std::optional<bool> value = PropBag.ReadProperty("HasMaxSize", false).AsBoolean()) blnHasMaxSize = *value;
+    if (std::optional<bool> value = PropBag.ReadProperty("HasMaxSize", false).AsBoolean())
+        blnHasMaxSize = *value;
 
     if (!blnHasMaxSize) {
         lngMaxWidth = ScreenWidthTwips();
         lngMaxHeight = ScreenHeightTwips();
     }
-    if (lngMaxHeight < lngMinHeight) lngMaxHeight = lngMinHeight;
-    if (lngMaxWidth < lngMinWidth) lngMaxWidth = lngMinWidth;
+    if (lngMaxHeight < lngMinHeight)
+        lngMaxHeight = lngMinHeight;
+    if (lngMaxWidth < lngMinWidth)
+        lngMaxWidth = lngMinWidth;
 
     // A designer sizes the host freely: only at run time is the host hooked.
-    if (!Ambient().UserMode) return;
+    if (!Ambient().UserMode)
+        return;
     Subclass.hWnd(ParentHwnd());
     Subclass.Messages(WM_GETMINMAXINFO, true);
 }
@@ -107,7 +131,8 @@ void ResizeLck::UserControl_WriteProperties(qby::PropertyBag& PropBag)
 
 void ResizeLck::Subclass_WndProc(LONG& Msg, WPARAM& /*wParam*/, LPARAM& lParam, LRESULT& lngRES)
 {
-    if (Msg != static_cast<LONG>(WM_GETMINMAXINFO)) return;
+    if (Msg != static_cast<LONG>(WM_GETMINMAXINFO))
+        return;
     MINMAXINFO info;
     RtlMoveMemory(&info, reinterpret_cast<const void*>(lParam), sizeof info);
     info.ptMinTrackSize = POINT{lngMinWidth, lngMinHeight};
@@ -122,6 +147,8 @@ void ResizeLck::UserControl_Resize()
     // The control always keeps the size of its icon.
     const double width = imgIcon.Width();
     const double height = imgIcon.Height();
-    if (Width() != width) Width(width);
-    if (Height() != height) Height(height);
+    if (Width() != width)
+        Width(width);
+    if (Height() != height)
+        Height(height);
 }

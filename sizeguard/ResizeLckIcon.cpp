@@ -20,7 +20,8 @@ using Pixels = std::array<std::array<std::uint8_t, kSize>, kSize>;  // [y][x], t
 void Fill(Pixels& p, int left, int top, int right, int bottom, Colour colour)
 {
     for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) p[y][x] = colour;
+        for (int x = left; x <= right; ++x)
+            p[y][x] = colour;
     }
 }
 
@@ -57,7 +58,8 @@ Pixels Draw()
 
 void PutLe(std::vector<unsigned char>& out, std::uint32_t value, int bytes)
 {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
 }
 
 // The icon as a bitmap file image.

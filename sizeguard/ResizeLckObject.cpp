@@ -22,7 +22,10 @@ ResizeLckObject::ResizeLckObject() : owned_(std::make_unique<ResizeLck>()), cont
     SizeguardUsage().Up();
 }
 
-ResizeLckObject::~ResizeLckObject() { SizeguardUsage().Down(); }
+ResizeLckObject::~ResizeLckObject()
+{
+    SizeguardUsage().Down();
+}
 
 HRESULT ResizeLckObject::QueryInterface(const IID& iid, void** object)
 {
@@ -34,84 +37,118 @@ HRESULT ResizeLckObject::QueryInterface(const IID& iid, void** object)
     return DispatchObject::QueryInterface(iid, object);
 }
 
-ULONG ResizeLckObject::AddRef() { return DispatchObject::AddRef(); }
+ULONG ResizeLckObject::AddRef()
+{
+    return DispatchObject::AddRef();
+}
 
-ULONG ResizeLckObject::Release() { return DispatchObject::Release(); }
+ULONG ResizeLckObject::Release()
+{
+    return DispatchObject::Release();
+}
 
 std::unique_ptr<qby::UserControl> ResizeLckObject::TakeUserControl()
 {
-    if (!owned_) return nullptr;
+    if (!owned_)
+        return nullptr;
     owned_->KeepObject(this);
     return std::move(owned_);
 }
 
 HRESULT ResizeLckObject::ReadLimit(std::int32_t* value, std::int32_t (ResizeLck::*read)() const) const
 {
-    if (!value) return E_POINTER;
-    if (!control_) return E_UNEXPECTED;
+    if (!value)
+        return E_POINTER;
+    if (!control_)
+        return E_UNEXPECTED;
     *value = (control_->*read)();
     return S_OK;
 }
 
 HRESULT ResizeLckObject::get_HasMaxSize(VARIANT_BOOL* value)
 {
-    if (!value) return E_POINTER;
-    if (!control_) return E_UNEXPECTED;
+    if (!value)
+        return E_POINTER;
+    if (!control_)
+        return E_UNEXPECTED;
     *value = control_->HasMaxSize() ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
 }
 
 HRESULT ResizeLckObject::put_HasMaxSize(VARIANT_BOOL bNewValue)
 {
-    if (!control_) return E_UNEXPECTED;
+    if (!control_)
+        return E_UNEXPECTED;
     control_->HasMaxSize(bNewValue != VARIANT_FALSE);
     return S_OK;
 }
 
-HRESULT ResizeLckObject::get_MaxHeight(std::int32_t* value) { return ReadLimit(value, &ResizeLck::MaxHeight); }
+HRESULT ResizeLckObject::get_MaxHeight(std::int32_t* value)
+{
+    return ReadLimit(value, &ResizeLck::MaxHeight);
+}
 
-HRESULT ResizeLckObject::get_MaxWidth(std::int32_t* value) { return ReadLimit(value, &ResizeLck::MaxWidth); }
+HRESULT ResizeLckObject::get_MaxWidth(std::int32_t* value)
+{
+    return ReadLimit(value, &ResizeLck::MaxWidth);
+}
 
-HRESULT ResizeLckObject::get_MinHeight(std::int32_t* value) { return ReadLimit(value, &ResizeLck::MinHeight); }
+HRESULT ResizeLckObject::get_MinHeight(std::int32_t* value)
+{
+    return ReadLimit(value, &ResizeLck::MinHeight);
+}
 
-HRESULT ResizeLckObject::get_MinWidth(std::int32_t* value) { return ReadLimit(value, &ResizeLck::MinWidth); }
+HRESULT ResizeLckObject::get_MinWidth(std::int32_t* value)
+{
+    return ReadLimit(value, &ResizeLck::MinWidth);
+}
 
 HRESULT ResizeLckObject::put_MaxHeight(std::int32_t* lNewValue)
 {
-    if (!lNewValue) return E_POINTER;
-    if (!control_) return E_UNEXPECTED;
+    if (!lNewValue)
+        return E_POINTER;
+    if (!control_)
+        return E_UNEXPECTED;
     control_->MaxHeight(*lNewValue);
     return S_OK;
 }
 
 HRESULT ResizeLckObject::put_MaxWidth(std::int32_t* lNewValue)
 {
-    if (!lNewValue) return E_POINTER;
-    if (!control_) return E_UNEXPECTED;
+    if (!lNewValue)
+        return E_POINTER;
+    if (!control_)
+        return E_UNEXPECTED;
     control_->MaxWidth(*lNewValue);
     return S_OK;
 }
 
 HRESULT ResizeLckObject::put_MinHeight(std::int32_t lNewValue)
 {
-    if (!control_) return E_UNEXPECTED;
+    if (!control_)
+        return E_UNEXPECTED;
     control_->MinHeight(lNewValue);
     return S_OK;
 }
 
 HRESULT ResizeLckObject::put_MinWidth(std::int32_t lNewValue)
 {
-    if (!control_) return E_UNEXPECTED;
+    if (!control_)
+        return E_UNEXPECTED;
     control_->MinWidth(lNewValue);
     return S_OK;
 }
 
-const DispatchTable& ResizeLckObject::Members() const { return kMemberTable; }
+const DispatchTable& ResizeLckObject::Members() const
+{
+    return kMemberTable;
+}
 
 HRESULT ResizeLckObject::InvokeMember(DISPID id, WORD flags, std::span<Variant> arguments, Variant* result)
 {
     if (flags & DISPATCH_PROPERTYPUT) {
-        if (arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
+        if (arguments.size() != 1)
+            return DISP_E_BADPARAMCOUNT;
         Variant& argument = arguments[0];
         if (id == DISPID_HasMaxSize) {
             bool value = false;
@@ -120,7 +157,8 @@ HRESULT ResizeLckObject::InvokeMember(DISPID id, WORD flags, std::span<Variant> 
         }
         std::int32_t value = 0;
         HRESULT status = argument.ToLong(&value);
-        if (FAILED(status)) return status;
+        if (FAILED(status))
+            return status;
         switch (id) {
         case DISPID_MinHeight: return put_MinHeight(value);
         case DISPID_MinWidth: return put_MinWidth(value);
@@ -129,10 +167,12 @@ HRESULT ResizeLckObject::InvokeMember(DISPID id, WORD flags, std::span<Variant> 
         default: return DISP_E_MEMBERNOTFOUND;
         }
         // The maxima take their value by reference: the caller's variable gets it back.
-        if (SUCCEEDED(status) && argument.IsByRef()) status = argument.Assign(Variant::Long(value));
+        if (SUCCEEDED(status) && argument.IsByRef())
+            status = argument.Assign(Variant::Long(value));
         return status;
     }
-    if (!arguments.empty()) return DISP_E_BADPARAMCOUNT;
+    if (!arguments.empty())
+        return DISP_E_BADPARAMCOUNT;
     HRESULT status = E_UNEXPECTED;
     Variant value;
     if (id == DISPID_HasMaxSize) {
@@ -150,6 +190,7 @@ HRESULT ResizeLckObject::InvokeMember(DISPID id, WORD flags, std::span<Variant> 
         }
         value = Variant::Long(number);
     }
-    if (SUCCEEDED(status) && result) *result = value;
+    if (SUCCEEDED(status) && result)
+        *result = value;
     return status;
 }

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-Subclass::Subclass(qby::ControlHost* host, std::string name, int index)
-    : UserControl(host, std::move(name), index)
+Subclass::Subclass(qby::ControlHost* host, std::string name, int index) : UserControl(host, std::move(name), index)
 {
     modPRGMAIN::OwnerCreated(*this);
 }
@@ -13,7 +12,8 @@ Subclass::Subclass(qby::ControlHost* host, std::string name, int index)
 Subclass::~Subclass()
 {
     // The table's entries keep their owner in use; a Subclass that ends takes its hook with it.
-    if (lngHookedHwnd != 0) modPRGMAIN::UnhookWindow(lngHookedHwnd);
+    if (lngHookedHwnd != 0)
+        modPRGMAIN::UnhookWindow(lngHookedHwnd);
     modPRGMAIN::ForgetOwner(*this);
 }
 
@@ -24,16 +24,20 @@ void Subclass::Layout(qby::Design& d)
 
 LRESULT Subclass::CallWndProc(LONG& Msg, WPARAM& wParam, LPARAM& lParam)
 {
-    if (lngHookedHwnd == 0) return 0;
+    if (lngHookedHwnd == 0)
+        return 0;
     return modPRGMAIN::CallOldWndProc(lngHookedHwnd, static_cast<UINT>(Msg), wParam, lParam);
 }
 
 void Subclass::hWnd(HWND hWndNew)
 {
-    if (hWndNew == lngHookedHwnd) return;
-    if (lngHookedHwnd != 0) modPRGMAIN::UnhookWindow(lngHookedHwnd);
+    if (hWndNew == lngHookedHwnd)
+        return;
+    if (lngHookedHwnd != 0)
+        modPRGMAIN::UnhookWindow(lngHookedHwnd);
     lngHookedHwnd = hWndNew;
-    if (lngHookedHwnd != 0) modPRGMAIN::HookWindow(lngHookedHwnd, *this);
+    if (lngHookedHwnd != 0)
+        modPRGMAIN::HookWindow(lngHookedHwnd, *this);
 }
 
 bool Subclass::Messages(LONG nMessage) const
@@ -48,7 +52,8 @@ void Subclass::Messages(LONG nMessage, bool bSubclass)
     const auto found = std::find(first, first + intMessageCount, nMessage);
     const bool listed = found != first + intMessageCount;
     if (!listed && bSubclass) {
-        if (intMessageCount >= kMaxMessageCount) return;
+        if (intMessageCount >= kMaxMessageCount)
+            return;
         ++intMessageCount;
         lngMessageList.resize(static_cast<std::size_t>(intMessageCount) + 1);
         lngMessageList.back() = nMessage;
@@ -67,7 +72,8 @@ LRESULT Subclass::RaiseWndProc(LONG& Msg, WPARAM& wParam, LPARAM& lParam)
 
 void Subclass::UserControl_Terminate()
 {
-    if (lngHookedHwnd != 0) modPRGMAIN::UnhookWindow(lngHookedHwnd);
+    if (lngHookedHwnd != 0)
+        modPRGMAIN::UnhookWindow(lngHookedHwnd);
     // The object outlives this load of its host and may be loaded again: it starts without a
     // window.
     lngHookedHwnd = 0;

@@ -29,7 +29,8 @@ int FindEntry(HWND hWnd)
 {
     const ModuleState& s = State();
     for (int i = 1; i <= s.SubclassCount; ++i) {
-        if (s.SubclassTable[static_cast<std::size_t>(i)].lngHwnd == hWnd) return i;
+        if (s.SubclassTable[static_cast<std::size_t>(i)].lngHwnd == hWnd)
+            return i;
     }
     return 0;
 }
@@ -45,10 +46,12 @@ void RemoveEntry(int index)
 
 void HookWindow(HWND hWnd, Subclass& owner)
 {
-    if (hWnd == 0) return;
+    if (hWnd == 0)
+        return;
     UnhookWindow(hWnd);
     ModuleState& s = State();
-    if (s.SubclassCount >= kMaxSubclassCount) return;
+    if (s.SubclassCount >= kMaxSubclassCount)
+        return;
     ++s.SubclassCount;
     s.SubclassTable.resize(static_cast<std::size_t>(s.SubclassCount) + 1);
     SubclassEntry& entry = s.SubclassTable.back();
@@ -61,7 +64,8 @@ void HookWindow(HWND hWnd, Subclass& owner)
 void UnhookWindow(HWND hWnd)
 {
     const int found = FindEntry(hWnd);
-    if (found == 0) return;
+    if (found == 0)
+        return;
     SetWindowLongA(hWnd, GWL_WNDPROC, State().SubclassTable[static_cast<std::size_t>(found)].lngOldWndProc);
     RemoveEntry(found);
 }
@@ -74,7 +78,8 @@ LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     const int count = State().SubclassCount;
     for (int i = 1; i <= count && i <= State().SubclassCount; ++i) {
         const SubclassEntry entry = State().SubclassTable[static_cast<std::size_t>(i)];
-        if (entry.lngHwnd != hWnd) continue;
+        if (entry.lngHwnd != hWnd)
+            continue;
         Subclass* owner = entry.objOwner;
         if (owner->Messages(static_cast<LONG>(uMsg))) {
             LONG msg = static_cast<LONG>(uMsg);
@@ -85,7 +90,8 @@ LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
             result = CallWindowProcA(entry.lngOldWndProc, hWnd, uMsg, wParam, lParam);
         }
         // The last message of the window: it has been handled, now the hook goes.
-        if (uMsg == WM_NCDESTROY && IsOwnerAlive(owner)) owner->hWnd(0);
+        if (uMsg == WM_NCDESTROY && IsOwnerAlive(owner))
+            owner->hWnd(0);
         break;
     }
     return result;
@@ -94,17 +100,22 @@ LRESULT WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 LRESULT CallOldWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     const int found = FindEntry(hWnd);
-    if (found == 0) return 0;
-    return CallWindowProcA(State().SubclassTable[static_cast<std::size_t>(found)].lngOldWndProc, hWnd, Msg,
-                           wParam, lParam);
+    if (found == 0)
+        return 0;
+    return CallWindowProcA(State().SubclassTable[static_cast<std::size_t>(found)].lngOldWndProc, hWnd, Msg, wParam,
+                           lParam);
 }
 
-std::int16_t SubclassCount() { return State().SubclassCount; }
+std::int16_t SubclassCount()
+{
+    return State().SubclassCount;
+}
 
 SubclassEntry EntryAt(int i)
 {
     const ModuleState& s = State();
-    if (i < 1 || i > s.SubclassCount) return {};
+    if (i < 1 || i > s.SubclassCount)
+        return {};
     return s.SubclassTable[static_cast<std::size_t>(i)];
 }
 
@@ -114,11 +125,15 @@ void ForgetOwner(const Subclass& owner)
     s.owners.erase(std::remove(s.owners.begin(), s.owners.end(), &owner), s.owners.end());
     for (int i = s.SubclassCount; i >= 1; --i) {
         const SubclassEntry entry = s.SubclassTable[static_cast<std::size_t>(i)];
-        if (entry.objOwner == &owner) UnhookWindow(entry.lngHwnd);
+        if (entry.objOwner == &owner)
+            UnhookWindow(entry.lngHwnd);
     }
 }
 
-void OwnerCreated(const Subclass& owner) { State().owners.push_back(&owner); }
+void OwnerCreated(const Subclass& owner)
+{
+    State().owners.push_back(&owner);
+}
 
 bool IsOwnerAlive(const Subclass* owner)
 {

@@ -39,11 +39,14 @@ public:
 
     HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override
     {
-        if (!object) return E_POINTER;
+        if (!object)
+            return E_POINTER;
         *object = nullptr;
-        if (outer) return CLASS_E_NOAGGREGATION;
+        if (outer)
+            return CLASS_E_NOAGGREGATION;
         ComPtr<T> created = MakeComObject<T>();
-        if (!created) return E_OUTOFMEMORY;
+        if (!created)
+            return E_OUTOFMEMORY;
         return created->QueryInterface(iid, object);
     }
 

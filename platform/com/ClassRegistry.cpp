@@ -6,9 +6,10 @@ LONG WriteClassString(std::string_view subKey, std::string_view valueName, std::
 {
     std::string keyPath(subKey), name(valueName), data(value);
     HKEY key = 0;
-    LONG status = RegCreateKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, nullptr,
-                                  REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key, nullptr);
-    if (status != ERROR_SUCCESS) return status;
+    LONG status = RegCreateKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                                  nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS)
+        return status;
     status = RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
                             static_cast<DWORD>(data.size() + 1));
     RegCloseKey(key);
@@ -40,6 +41,7 @@ std::optional<std::string> ReadRegistryString(HKEY root, std::string_view subKey
         return std::nullopt;
     }
     std::string text(reinterpret_cast<const char*>(buffer.data()), size);
-    while (!text.empty() && text.back() == '\0') text.pop_back();
+    while (!text.empty() && text.back() == '\0')
+        text.pop_back();
     return text;
 }

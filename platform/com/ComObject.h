@@ -18,7 +18,8 @@ class ComObject : public Interface {
 public:
     HRESULT QueryInterface(const IID& iid, void** object) override
     {
-        if (!object) return E_POINTER;
+        if (!object)
+            return E_POINTER;
         if (!InterfaceChainHas<Interface>(iid)) {
             *object = nullptr;
             return E_NOINTERFACE;
@@ -33,7 +34,8 @@ public:
     ULONG Release() override
     {
         ULONG left = --references_;
-        if (left == 0) delete this;
+        if (left == 0)
+            delete this;
         return left;
     }
 

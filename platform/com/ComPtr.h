@@ -14,7 +14,8 @@ public:
     // Shares the object: adds a reference of its own.
     explicit ComPtr(T* object) : object_(object)
     {
-        if (object_) object_->AddRef();
+        if (object_)
+            object_->AddRef();
     }
     ComPtr(const ComPtr& other) : ComPtr(other.object_) {}
     ComPtr(ComPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
@@ -40,7 +41,8 @@ public:
 
     void Reset()
     {
-        if (T* object = std::exchange(object_, nullptr)) object->Release();
+        if (T* object = std::exchange(object_, nullptr))
+            object->Release();
     }
 
     // Releases what is held and gives the address an out argument fills.
@@ -55,7 +57,8 @@ public:
     ComPtr<U> As() const
     {
         ComPtr<U> result;
-        if (object_) object_->QueryInterface(U::InterfaceId, result.ReceiveVoid());
+        if (object_)
+            object_->QueryInterface(U::InterfaceId, result.ReceiveVoid());
         return result;
     }
 

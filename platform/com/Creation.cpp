@@ -34,14 +34,19 @@ void* LoadRegisteredLibrary(const std::string& path, HRESULT* failure)
     LoadedLibraries& libraries = Libraries();
     std::lock_guard guard(libraries.lock);
     auto found = libraries.byPath.find(path);
-    if (found != libraries.byPath.end()) return found->second;
+    if (found != libraries.byPath.end())
+        return found->second;
     *failure = CO_E_DLLNOTFOUND;
-    if (path.empty() || path.front() != '/') return nullptr;
+    if (path.empty() || path.front() != '/')
+        return nullptr;
     const qby::registry::TrustedFile file = qby::registry::TrustedFile::open(path, true);
-    if (file.trust() == qby::registry::Trust::Untrusted) *failure = REGDB_E_CLASSNOTREG;
-    if (file.trust() != qby::registry::Trust::Trusted) return nullptr;
+    if (file.trust() == qby::registry::Trust::Untrusted)
+        *failure = REGDB_E_CLASSNOTREG;
+    if (file.trust() != qby::registry::Trust::Trusted)
+        return nullptr;
     void* handle = dlopen(file.location().c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle) libraries.byPath.emplace(path, handle);
+    if (handle)
+        libraries.byPath.emplace(path, handle);
     return handle;
 }
 
@@ -57,11 +62,14 @@ void* LoadClassLibrary(const CLSID& clsid, HRESULT* failure)
     std::optional<std::string> previous;
     for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
         std::optional<std::string> path = ReadRegistryString(root, key, "");
-        if (!path || path->empty() || path == previous) continue;
+        if (!path || path->empty() || path == previous)
+            continue;
         previous = path;
         HRESULT why = S_OK;
-        if (void* library = LoadRegisteredLibrary(*path, &why)) return library;
-        if (!tried) *failure = why;
+        if (void* library = LoadRegisteredLibrary(*path, &why))
+            return library;
+        if (!tried)
+            *failure = why;
         tried = true;
     }
     return nullptr;
@@ -80,32 +88,38 @@ void PrefetchClassLibrary(const CLSID& clsid)
 
 HRESULT ClassLibraryPath(const CLSID& clsid, std::string* path)
 {
-    std::optional<std::string> found =
-        ReadClassString("CLSID\\" + GuidToString(clsid) + "\\InprocServer32", "");
-    if (!found || found->empty()) return REGDB_E_CLASSNOTREG;
+    std::optional<std::string> found = ReadClassString("CLSID\\" + GuidToString(clsid) + "\\InprocServer32", "");
+    if (!found || found->empty())
+        return REGDB_E_CLASSNOTREG;
     *path = *found;
     return S_OK;
 }
 
 HRESULT CoGetClassObject(const CLSID& clsid, const IID& iid, void** object)
 {
-    if (!object) return E_POINTER;
+    if (!object)
+        return E_POINTER;
     *object = nullptr;
     HRESULT failure = S_OK;
     void* library = LoadClassLibrary(clsid, &failure);
-    if (!library) return failure;
+    if (!library)
+        return failure;
     auto getClassObject = reinterpret_cast<DllGetClassObjectFunction>(dlsym(library, "DllGetClassObject"));
-    if (!getClassObject) return CO_E_ERRORINDLL;
+    if (!getClassObject)
+        return CO_E_ERRORINDLL;
     return getClassObject(clsid, iid, object);
 }
 
 HRESULT CoCreateInstance(const CLSID& clsid, const IID& iid, void** object)
 {
-    if (!object) return E_POINTER;
+    if (!object)
+        return E_POINTER;
     *object = nullptr;
     ComPtr<IClassFactory> factory;
     HRESULT status = CoGetClassObject(clsid, IClassFactory::InterfaceId, factory.ReceiveVoid());
-    if (FAILED(status)) return status;
-    if (!factory) return E_UNEXPECTED;
+    if (FAILED(status))
+        return status;
+    if (!factory)
+        return E_UNEXPECTED;
     return factory->CreateInstance(nullptr, iid, object);
 }

@@ -38,12 +38,14 @@ protected:
 };
 
 // Looks the member up by name, then calls it.
-inline HRESULT InvokeByName(IDispatch* object, std::string_view name, WORD flags,
-                            std::span<Variant> arguments, Variant* result)
+inline HRESULT InvokeByName(IDispatch* object, std::string_view name, WORD flags, std::span<Variant> arguments,
+                            Variant* result)
 {
-    if (!object) return E_POINTER;
+    if (!object)
+        return E_POINTER;
     DISPID id = DISPID_UNKNOWN;
     HRESULT status = object->GetIDOfName(name, &id);
-    if (FAILED(status)) return status;
+    if (FAILED(status))
+        return status;
     return object->Invoke(id, flags, arguments, result);
 }

@@ -13,7 +13,8 @@ public:
     HRESULT Invoke(DISPID id, WORD flags, std::span<Variant> arguments, Variant* result) override
     {
         HRESULT status = Members().CheckCall(id, flags);
-        if (FAILED(status)) return status;
+        if (FAILED(status))
+            return status;
         return InvokeMember(id, flags, arguments, result);
     }
 

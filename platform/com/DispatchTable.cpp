@@ -16,7 +16,8 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b)
 
 HRESULT DispatchTable::IdOfName(std::string_view name, DISPID* id) const
 {
-    if (!id) return E_POINTER;
+    if (!id)
+        return E_POINTER;
     for (const DispatchMember& member : members_) {
         if (SameNameIgnoringCase(member.name, name)) {
             *id = member.id;
@@ -30,7 +31,8 @@ HRESULT DispatchTable::IdOfName(std::string_view name, DISPID* id) const
 HRESULT DispatchTable::CheckCall(DISPID id, WORD flags) const
 {
     for (const DispatchMember& member : members_) {
-        if (member.id == id && (member.kinds & flags) != 0) return S_OK;
+        if (member.id == id && (member.kinds & flags) != 0)
+            return S_OK;
     }
     return DISP_E_MEMBERNOTFOUND;
 }

@@ -25,9 +25,12 @@ namespace guid_detail {
 
 constexpr int HexValue(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -37,7 +40,8 @@ constexpr bool ReadHex(std::string_view text, std::size_t at, std::size_t digits
     value = 0;
     for (std::size_t i = 0; i < digits; ++i) {
         int digit = HexValue(text[at + i]);
-        if (digit < 0) return false;
+        if (digit < 0)
+            return false;
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return true;
@@ -49,22 +53,26 @@ constexpr bool ReadHex(std::string_view text, std::size_t at, std::size_t digits
 constexpr std::optional<GUID> ParseGuid(std::string_view text)
 {
     using guid_detail::ReadHex;
-    if (text.size() != 38 || text[0] != '{' || text[37] != '}' || text[9] != '-' ||
-        text[14] != '-' || text[19] != '-' || text[24] != '-') {
+    if (text.size() != 38 || text[0] != '{' || text[37] != '}' || text[9] != '-' || text[14] != '-' ||
+        text[19] != '-' || text[24] != '-') {
         return std::nullopt;
     }
     GUID guid;
     std::uint32_t value = 0;
-    if (!ReadHex(text, 1, 8, value)) return std::nullopt;
+    if (!ReadHex(text, 1, 8, value))
+        return std::nullopt;
     guid.Data1 = value;
-    if (!ReadHex(text, 10, 4, value)) return std::nullopt;
+    if (!ReadHex(text, 10, 4, value))
+        return std::nullopt;
     guid.Data2 = static_cast<std::uint16_t>(value);
-    if (!ReadHex(text, 15, 4, value)) return std::nullopt;
+    if (!ReadHex(text, 15, 4, value))
+        return std::nullopt;
     guid.Data3 = static_cast<std::uint16_t>(value);
     // Data4: two bytes before the last dash, six after it.
     constexpr std::size_t positions[8] = {20, 22, 25, 27, 29, 31, 33, 35};
     for (int i = 0; i < 8; ++i) {
-        if (!ReadHex(text, positions[i], 2, value)) return std::nullopt;
+        if (!ReadHex(text, positions[i], 2, value))
+            return std::nullopt;
         guid.Data4[i] = static_cast<std::uint8_t>(value);
     }
     return guid;
@@ -74,7 +82,8 @@ constexpr std::optional<GUID> ParseGuid(std::string_view text)
 consteval GUID GuidLiteral(std::string_view text)
 {
     std::optional<GUID> guid = ParseGuid(text);
-    if (!guid) throw "malformed GUID literal";
+    if (!guid)
+        throw "malformed GUID literal";
     return *guid;
 }
 

@@ -19,7 +19,8 @@ template <class T, ServerUsage& (*usage)()>
 HRESULT GetClassFactory(const IID& iid, void** object)
 {
     ComPtr<ClassFactory<T>> factory = MakeComObject<ClassFactory<T>>(usage());
-    if (!factory) return E_OUTOFMEMORY;
+    if (!factory)
+        return E_OUTOFMEMORY;
     return factory->QueryInterface(iid, object);
 }
 
@@ -30,16 +31,22 @@ HRESULT ServeGetClassObject(const InProcessServer& server, const CLSID& clsid, c
 HRESULT ServeCanUnloadNow(const InProcessServer& server);
 
 // Defines the library's four exported entry points, each handing its call to `server`.
-#define QBY_SERVER_ENTRY_POINTS(server)                                                         \
-    extern "C" {                                                                                \
-    HRESULT DllRegisterServer()                                                                 \
-    {                                                                                           \
-        return ServeRegisterServer(server, reinterpret_cast<const void*>(&DllRegisterServer));  \
-    }                                                                                           \
-    HRESULT DllUnregisterServer() { return ServeUnregisterServer(server); }                     \
-    HRESULT DllGetClassObject(const CLSID& clsid, const IID& iid, void** object)                \
-    {                                                                                           \
-        return ServeGetClassObject(server, clsid, iid, object);                                 \
-    }                                                                                           \
-    HRESULT DllCanUnloadNow() { return ServeCanUnloadNow(server); }                             \
+#define QBY_SERVER_ENTRY_POINTS(server)                                                        \
+    extern "C" {                                                                               \
+    HRESULT DllRegisterServer()                                                                \
+    {                                                                                          \
+        return ServeRegisterServer(server, reinterpret_cast<const void*>(&DllRegisterServer)); \
+    }                                                                                          \
+    HRESULT DllUnregisterServer()                                                              \
+    {                                                                                          \
+        return ServeUnregisterServer(server);                                                  \
+    }                                                                                          \
+    HRESULT DllGetClassObject(const CLSID& clsid, const IID& iid, void** object)               \
+    {                                                                                          \
+        return ServeGetClassObject(server, clsid, iid, object);                                \
+    }                                                                                          \
+    HRESULT DllCanUnloadNow()                                                                  \
+    {                                                                                          \
+        return ServeCanUnloadNow(server);                                                      \
+    }                                                                                          \
     }

@@ -19,9 +19,11 @@ std::string FolderOf(std::string_view path)
 std::string LibraryPathOf(const void* address)
 {
     Dl_info info{};
-    if (dladdr(address, &info) == 0 || !info.dli_fname) return {};
+    if (dladdr(address, &info) == 0 || !info.dli_fname)
+        return {};
     char resolved[PATH_MAX];
-    if (realpath(info.dli_fname, resolved)) return resolved;
+    if (realpath(info.dli_fname, resolved))
+        return resolved;
     return info.dli_fname[0] == '/' ? std::string(info.dli_fname) : std::string();
 }
 
@@ -32,7 +34,8 @@ std::string ProgIdOf(const ServerRegistration& server, const ClassRegistration& 
 
 HRESULT RegisterServer(const ServerRegistration& server, std::string_view libraryPath)
 {
-    if (libraryPath.empty()) return SELFREG_E_CLASS;
+    if (libraryPath.empty())
+        return SELFREG_E_CLASS;
     const TypeLibraryRegistration& lib = server.typeLibrary;
     const std::string libid = GuidToString(lib.libid);
     RegistryBatch keys(HKEY_CLASSES_ROOT);
@@ -46,7 +49,8 @@ HRESULT RegisterServer(const ServerRegistration& server, std::string_view librar
         keys.SetString(key + "\\ProgID", "", progId);
         keys.SetString(key + "\\TypeLib", "", libid);
         keys.SetString(key + "\\Version", "", lib.version);
-        if (entry.control) keys.SetString(key + "\\Control", "", "");
+        if (entry.control)
+            keys.SetString(key + "\\Control", "", "");
         keys.SetString(progId, "", progId);
         keys.SetString(progId + "\\CLSID", "", GuidToString(entry.clsid));
     }

@@ -19,9 +19,9 @@
 
 struct TypeLibraryRegistration {
     GUID libid;
-    std::string_view name;        // "prjQBYTXT"
-    std::string_view version;     // "7.0"
-    std::string_view helpString;  // shown as the type library's description
+    std::string_view name;          // "prjQBYTXT"
+    std::string_view version;       // "7.0"
+    std::string_view helpString;    // shown as the type library's description
     std::string_view locale = "0";  // hexadecimal locale id: "0" neutral, "409" US English
 };
 

@@ -28,7 +28,8 @@ protected:
 template <class Interface>
 constexpr bool InterfaceChainHas(const IID& iid)
 {
-    if (iid == Interface::InterfaceId) return true;
+    if (iid == Interface::InterfaceId)
+        return true;
     if constexpr (requires { typename Interface::BaseInterface; }) {
         return InterfaceChainHas<typename Interface::BaseInterface>(iid);
     } else {

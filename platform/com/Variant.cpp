@@ -11,8 +11,10 @@ namespace {
 
 std::string_view TrimBlanks(std::string_view text)
 {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -20,19 +22,23 @@ std::string_view TrimBlanks(std::string_view text)
 bool NumberFromText(std::string_view text, double* result)
 {
     std::string trimmed(TrimBlanks(text));
-    if (trimmed.empty()) return false;
+    if (trimmed.empty())
+        return false;
     char* end = nullptr;
     double value = std::strtod(trimmed.c_str(), &end);
-    if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(value)) return false;
+    if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(value))
+        return false;
     *result = value;
     return true;
 }
 
 HRESULT RoundToRange(double value, double low, double high, std::int32_t* result)
 {
-    if (!std::isfinite(value)) return DISP_E_OVERFLOW;
+    if (!std::isfinite(value))
+        return DISP_E_OVERFLOW;
     double rounded = std::nearbyint(value);  // the default rounding mode: half to even
-    if (rounded < low || rounded > high) return DISP_E_OVERFLOW;
+    if (rounded < low || rounded > high)
+        return DISP_E_OVERFLOW;
     *result = static_cast<std::int32_t>(rounded);
     return S_OK;
 }
@@ -47,9 +53,18 @@ Variant Variant::Integer(VARTYPE kind, std::int32_t value)
     return result;
 }
 
-Variant Variant::Bool(bool value) { return Integer(VT_BOOL, value ? VARIANT_TRUE : VARIANT_FALSE); }
-Variant Variant::Int16(std::int16_t value) { return Integer(VT_I2, value); }
-Variant Variant::Long(std::int32_t value) { return Integer(VT_I4, value); }
+Variant Variant::Bool(bool value)
+{
+    return Integer(VT_BOOL, value ? VARIANT_TRUE : VARIANT_FALSE);
+}
+Variant Variant::Int16(std::int16_t value)
+{
+    return Integer(VT_I2, value);
+}
+Variant Variant::Long(std::int32_t value)
+{
+    return Integer(VT_I4, value);
+}
 
 Variant Variant::Double(double value)
 {
@@ -78,19 +93,41 @@ Variant Variant::Object(IUnknown* value)
 Variant Variant::Reference(VARTYPE kind, void* target)
 {
     Variant result;
-    if (!target) return result;
+    if (!target)
+        return result;
     result.type_ = VT_BYREF | kind;
     result.target_ = target;
     return result;
 }
 
-Variant Variant::RefBool(VARIANT_BOOL* target) { return Reference(VT_BOOL, target); }
-Variant Variant::RefInt16(std::int16_t* target) { return Reference(VT_I2, target); }
-Variant Variant::RefLong(std::int32_t* target) { return Reference(VT_I4, target); }
-Variant Variant::RefDouble(double* target) { return Reference(VT_R8, target); }
-Variant Variant::RefString(OwnedString* target) { return Reference(VT_BSTR, target); }
-Variant Variant::RefObject(ComPtr<IUnknown>* target) { return Reference(VT_UNKNOWN, target); }
-Variant Variant::RefVariant(Variant* target) { return Reference(VT_VARIANT, target); }
+Variant Variant::RefBool(VARIANT_BOOL* target)
+{
+    return Reference(VT_BOOL, target);
+}
+Variant Variant::RefInt16(std::int16_t* target)
+{
+    return Reference(VT_I2, target);
+}
+Variant Variant::RefLong(std::int32_t* target)
+{
+    return Reference(VT_I4, target);
+}
+Variant Variant::RefDouble(double* target)
+{
+    return Reference(VT_R8, target);
+}
+Variant Variant::RefString(OwnedString* target)
+{
+    return Reference(VT_BSTR, target);
+}
+Variant Variant::RefObject(ComPtr<IUnknown>* target)
+{
+    return Reference(VT_UNKNOWN, target);
+}
+Variant Variant::RefVariant(Variant* target)
+{
+    return Reference(VT_VARIANT, target);
+}
 
 Variant Variant::Dereferenced() const
 {
@@ -112,7 +149,8 @@ Variant Variant::Dereferenced() const
 
 HRESULT Variant::ToDouble(double* result) const
 {
-    if (IsByRef()) return Dereferenced().ToDouble(result);
+    if (IsByRef())
+        return Dereferenced().ToDouble(result);
     switch (type_) {
     case VT_EMPTY: *result = 0; return S_OK;
     case VT_BOOL:
@@ -128,26 +166,30 @@ HRESULT Variant::ToLong(std::int32_t* result) const
 {
     double value = 0;
     HRESULT status = ToDouble(&value);
-    if (FAILED(status)) return status;
-    return RoundToRange(value, std::numeric_limits<std::int32_t>::min(),
-                        std::numeric_limits<std::int32_t>::max(), result);
+    if (FAILED(status))
+        return status;
+    return RoundToRange(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                        result);
 }
 
 HRESULT Variant::ToInt16(std::int16_t* result) const
 {
     double value = 0;
     HRESULT status = ToDouble(&value);
-    if (FAILED(status)) return status;
+    if (FAILED(status))
+        return status;
     std::int32_t rounded = 0;
-    status = RoundToRange(value, std::numeric_limits<std::int16_t>::min(),
-                          std::numeric_limits<std::int16_t>::max(), &rounded);
-    if (SUCCEEDED(status)) *result = static_cast<std::int16_t>(rounded);
+    status = RoundToRange(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
+                          &rounded);
+    if (SUCCEEDED(status))
+        *result = static_cast<std::int16_t>(rounded);
     return status;
 }
 
 HRESULT Variant::ToBool(bool* result) const
 {
-    if (IsByRef()) return Dereferenced().ToBool(result);
+    if (IsByRef())
+        return Dereferenced().ToBool(result);
     if (type_ == VT_BSTR) {
         std::string text(TrimBlanks(text_.View()));
         if (strcasecmp(text.c_str(), "True") == 0) {
@@ -161,13 +203,15 @@ HRESULT Variant::ToBool(bool* result) const
     }
     double value = 0;
     HRESULT status = ToDouble(&value);
-    if (SUCCEEDED(status)) *result = value != 0;
+    if (SUCCEEDED(status))
+        *result = value != 0;
     return status;
 }
 
 HRESULT Variant::ToString(std::string* result) const
 {
-    if (IsByRef()) return Dereferenced().ToString(result);
+    if (IsByRef())
+        return Dereferenced().ToString(result);
     switch (type_) {
     case VT_EMPTY: result->clear(); return S_OK;
     case VT_BOOL: *result = integer_ != 0 ? "True" : "False"; return S_OK;
@@ -186,8 +230,10 @@ HRESULT Variant::ToString(std::string* result) const
 
 HRESULT Variant::ToObject(ComPtr<IUnknown>* result) const
 {
-    if (IsByRef()) return Dereferenced().ToObject(result);
-    if (type_ != VT_UNKNOWN) return DISP_E_TYPEMISMATCH;
+    if (IsByRef())
+        return Dereferenced().ToObject(result);
+    if (type_ != VT_UNKNOWN)
+        return DISP_E_TYPEMISMATCH;
     *result = object_;
     return S_OK;
 }
@@ -200,7 +246,8 @@ HRESULT Variant::Assign(const Variant& value)
     case VT_BYREF | VT_BOOL: {
         bool converted = false;
         status = plain.ToBool(&converted);
-        if (SUCCEEDED(status)) *static_cast<VARIANT_BOOL*>(target_) = converted ? VARIANT_TRUE : VARIANT_FALSE;
+        if (SUCCEEDED(status))
+            *static_cast<VARIANT_BOOL*>(target_) = converted ? VARIANT_TRUE : VARIANT_FALSE;
         return status;
     }
     case VT_BYREF | VT_I2: return plain.ToInt16(static_cast<std::int16_t*>(target_));
@@ -209,7 +256,8 @@ HRESULT Variant::Assign(const Variant& value)
     case VT_BYREF | VT_BSTR: {
         std::string converted;
         status = plain.ToString(&converted);
-        if (SUCCEEDED(status)) *static_cast<OwnedString*>(target_) = OwnedString(converted);
+        if (SUCCEEDED(status))
+            *static_cast<OwnedString*>(target_) = OwnedString(converted);
         return status;
     }
     case VT_BYREF | VT_UNKNOWN: return plain.ToObject(static_cast<ComPtr<IUnknown>*>(target_));

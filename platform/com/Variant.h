@@ -81,5 +81,5 @@ private:
     double real_ = 0;
     OwnedString text_;
     ComPtr<IUnknown> object_;
-    void* target_ = nullptr;    // VT_BYREF
+    void* target_ = nullptr;  // VT_BYREF
 };

@@ -32,7 +32,6 @@ void ReportFailure(FailureKind kind, const std::string& description);
 
 // Inside a catch block only: reports the exception being handled as "`where` threw: what".
 // Running out of memory is Expected; any other exception is `otherwise`.
-void ReportCaughtException(std::string_view where,
-                           FailureKind otherwise = FailureKind::Fault) noexcept;
+void ReportCaughtException(std::string_view where, FailureKind otherwise = FailureKind::Fault) noexcept;
 
 }  // namespace qby

@@ -9,8 +9,7 @@ namespace qby {
 
 using detail::DispatchScope;
 
-Control::Control(ControlHost* host, std::string name, int index)
-    : host_(host), name_(std::move(name)), index_(index)
+Control::Control(ControlHost* host, std::string name, int index) : host_(host), name_(std::move(name)), index_(index)
 {
     if (host_ != nullptr)
         host_->controls_.push_back(this);

@@ -93,10 +93,7 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    void Handle(std::function<void(Args...)> handler)
-    {
-        handler_ = std::move(handler);
-    }
+    void Handle(std::function<void(Args...)> handler) { handler_ = std::move(handler); }
     template <class H>
     void Handle(H* host, void (H::*member)(Args...))
     {
@@ -110,9 +107,7 @@ public:
             return;
         }
         Control* owner = owner_;
-        handler_ = [owner, handler = std::move(handler)](Args... args) {
-            handler(owner->Index(), args...);
-        };
+        handler_ = [owner, handler = std::move(handler)](Args... args) { handler(owner->Index(), args...); };
     }
     bool HasHandler() const { return static_cast<bool>(handler_); }
 
@@ -183,9 +178,8 @@ public:
     template <class... A, class H>
     void Handle(Event<A...> C::*event, H* host, void (H::*member)(int, A...))
     {
-        Handle(event, std::function<void(int, A...)>([host, member](int index, A... args) {
-                   (host->*member)(index, args...);
-               }));
+        Handle(event, std::function<void(int, A...)>(
+                          [host, member](int index, A... args) { (host->*member)(index, args...); }));
     }
     template <class... A>
     void Handle(Event<A...> C::*event, std::function<void(int, A...)> handler)

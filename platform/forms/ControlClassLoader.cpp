@@ -7,9 +7,11 @@ namespace qby {
 std::unique_ptr<UserControl> CreateControlByClassId(const std::string& classId)
 {
     const std::optional<GUID> clsid = ParseGuid(classId);
-    if (!clsid) return nullptr;
+    if (!clsid)
+        return nullptr;
     ComPtr<IHostedControl> hosted;
-    if (FAILED(CreateObject(*clsid, &hosted)) || !hosted) return nullptr;
+    if (FAILED(CreateObject(*clsid, &hosted)) || !hosted)
+        return nullptr;
     return hosted->TakeUserControl();
 }
 

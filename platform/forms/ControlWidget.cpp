@@ -18,14 +18,10 @@ namespace qby::detail {
 int ButtonOf(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton:
-        return vbLeftButton;
-    case Qt::RightButton:
-        return vbRightButton;
-    case Qt::MiddleButton:
-        return vbMiddleButton;
-    default:
-        return 0;
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
     }
 }
 
@@ -86,8 +82,7 @@ int KeyCodeOf(const QKeyEvent* event)
 
 // ---- clicks -----------------------------------------------------------------------------
 
-bool WithinDoubleClick(std::uint64_t firstTime, QPoint firstPosition, std::uint64_t secondTime,
-                       QPoint secondPosition)
+bool WithinDoubleClick(std::uint64_t firstTime, QPoint firstPosition, std::uint64_t secondTime, QPoint secondPosition)
 {
     const auto* hints = QGuiApplication::styleHints();
     const std::uint64_t interval = hints ? static_cast<std::uint64_t>(hints->mouseDoubleClickInterval()) : 400;
@@ -180,10 +175,8 @@ bool IgnoredAsStraySecondPress(QWidget* receiver, const QMouseEvent* event)
             return false;
         last.ignoring = false;
         return true;
-    case QEvent::MouseMove:
-        return last.ignoring && (event->buttons() & Qt::LeftButton);
-    default:
-        return false;
+    case QEvent::MouseMove: return last.ignoring && (event->buttons() & Qt::LeftButton);
+    default: return false;
     }
 }
 
@@ -218,8 +211,7 @@ bool ControlWidget::event(QEvent* event)
             return true;
         // The second press of a double click comes as a double-click event alone; the click
         // tracker decides what it raises.
-        if (event->type() == QEvent::MouseButtonPress ||
-            event->type() == QEvent::MouseButtonDblClick) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
             if (g_pressHook != nullptr)
                 g_pressHook();
             owner->mousePress(mouse);
@@ -241,8 +233,7 @@ bool ControlWidget::event(QEvent* event)
         event->accept();
         return true;
     }
-    default:
-        return QWidget::event(event);
+    default: return QWidget::event(event);
     }
 }
 

@@ -24,8 +24,8 @@ public:
     // Window properties of a form. Positions and sizes are twips.
     struct WindowProps {
         std::optional<std::string> Caption{};
-        std::optional<int> BorderStyle{};      // vbBSNone, vbFixedSingle, vbSizable (default), vbFixedDialog...
-        std::optional<bool> ControlBox{};      // the title bar's buttons (default True)
+        std::optional<int> BorderStyle{};  // vbBSNone, vbFixedSingle, vbSizable (default), vbFixedDialog...
+        std::optional<bool> ControlBox{};  // the title bar's buttons (default True)
         std::optional<bool> MinButton{}, MaxButton{};
         std::optional<bool> ShowInTaskbar{};   // default True
         std::optional<int> StartUpPosition{};  // vbStartUpManual (default), vbStartUpOwner, vbStartUpScreen
@@ -60,7 +60,7 @@ public:
     // A standard control (Label, PictureBox, Timer...) with its design properties. A control
     // that already has its loaded part keeps it.
     template <class C>
-        requires(!std::derived_from<C, UserControl>) && requires { typename C::Props; }
+    requires(!std::derived_from<C, UserControl>) && requires { typename C::Props; }
     C& Add(C& control, const typename C::Props& props = {})
     {
         if (!control.IsLive())
@@ -71,49 +71,45 @@ public:
     // A user control; with stored properties it gets UserControl_ReadProperties, without them
     // UserControl_InitProperties.
     template <class C>
-        requires std::derived_from<C, UserControl>
-    C& Add(C& control, const UserControl::Props& props = {})
+    requires std::derived_from<C, UserControl> C& Add(C& control, const UserControl::Props& props = {})
     {
         addUserControl(control, props, nullptr);
         return control;
     }
     template <class C>
-        requires std::derived_from<C, UserControl>
-    C& Add(C& control, const UserControl::Props& props, const PropertyBag& stored)
+    requires std::derived_from<C, UserControl> C& Add(C& control, const UserControl::Props& props,
+                                                      const PropertyBag& stored)
     {
         addUserControl(control, props, &stored);
         return control;
     }
     // A user control made from its class id when the window loads.
-    ExternalControl& Add(ExternalControl& control, const std::string& classId,
-                         const UserControl::Props& props = {});
-    ExternalControl& Add(ExternalControl& control, const std::string& classId,
-                         const UserControl::Props& props, const PropertyBag& stored);
+    ExternalControl& Add(ExternalControl& control, const std::string& classId, const UserControl::Props& props = {});
+    ExternalControl& Add(ExternalControl& control, const std::string& classId, const UserControl::Props& props,
+                         const PropertyBag& stored);
 
     // Elements of control arrays.
     template <class C>
-        requires(!std::derived_from<C, UserControl>)
-    C& Add(ControlArray<C>& array, int index, const typename C::Props& props = {})
+    requires(!std::derived_from<C, UserControl>) C& Add(ControlArray<C>& array, int index,
+                                                        const typename C::Props& props = {})
     {
         return Add(array.element(index), props);
     }
     template <class C>
-        requires std::derived_from<C, UserControl>
-    C& Add(ControlArray<C>& array, int index, const UserControl::Props& props = {})
+    requires std::derived_from<C, UserControl> C& Add(ControlArray<C>& array, int index,
+                                                      const UserControl::Props& props = {})
     {
         return Add(array.element(index), props);
     }
     template <class C>
-        requires std::derived_from<C, UserControl>
-    C& Add(ControlArray<C>& array, int index, const UserControl::Props& props,
-           const PropertyBag& stored)
+    requires std::derived_from<C, UserControl> C& Add(ControlArray<C>& array, int index,
+                                                      const UserControl::Props& props, const PropertyBag& stored)
     {
         return Add(array.element(index), props, stored);
     }
 
 private:
-    void addUserControl(UserControl& control, const UserControl::Props& props,
-                        const PropertyBag* stored);
+    void addUserControl(UserControl& control, const UserControl::Props& props, const PropertyBag* stored);
     detail::DesignContext& context_;
 };
 

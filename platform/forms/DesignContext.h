@@ -16,8 +16,7 @@ class DesignContext {
 public:
     DesignContext(FormLive& live, ControlHost* host, ContainerNode* container)
         : live(live), host(host), container(container)
-    {
-    }
+    {}
     FormLive& live;
     ControlHost* host;
     ContainerNode* container;

@@ -97,8 +97,7 @@ void DrawingSurface::Cls()
         s->cls();
 }
 
-void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, std::optional<OLE_COLOR> color,
-                              int options)
+void DrawingSurface::DrawLine(double x1, double y1, double x2, double y2, std::optional<OLE_COLOR> color, int options)
 {
     DispatchScope scope;
     if (detail::SurfaceImpl* s = drawingSurface())
@@ -222,8 +221,7 @@ void SurfaceImpl::paintPictureEdges(QPainter& painter, const QImage& image, QSiz
     if (below > 0)
         painter.drawImage(QRect(origin.x(), corner.y(), w, below), image, QRect(0, h - 1, w, 1));
     if (right > 0 && below > 0)
-        painter.fillRect(QRect(corner, QSize(right, below)),
-                         QColor::fromRgba(image.pixel(w - 1, h - 1)));
+        painter.fillRect(QRect(corner, QSize(right, below)), QColor::fromRgba(image.pixel(w - 1, h - 1)));
 }
 
 void SurfaceImpl::paint(QPainter& painter) const
@@ -334,8 +332,7 @@ void SurfaceImpl::drawLine(double x1, double y1, double x2, double y2, OLE_COLOR
             painter.drawLine(ax, ay, bx, by);
         }
     } else {
-        const QRect box = QRect(QPoint(std::min(ax, bx), std::min(ay, by)),
-                                QPoint(std::max(ax, bx), std::max(ay, by)));
+        const QRect box = QRect(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
         QPainter painter(&layer);
         if (options == LineBoxFilled) {
             painter.fillRect(box, qcolor);

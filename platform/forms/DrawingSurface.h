@@ -46,8 +46,8 @@ public:
     void Cls();  // clears the drawing and puts the text position at (0, 0)
     // A line from (x1, y1) to (x2, y2) in scale units, in the given colour (ForeColor when
     // omitted) and DrawWidth; with a width of one pixel the end point is not drawn.
-    void DrawLine(double x1, double y1, double x2, double y2,
-                  std::optional<OLE_COLOR> color = {}, int options = LineOnly);
+    void DrawLine(double x1, double y1, double x2, double y2, std::optional<OLE_COLOR> color = {},
+                  int options = LineOnly);
     // Writes text at (CurrentX, CurrentY) in the surface's font and ForeColor, transparently;
     // then CurrentX becomes 0 and CurrentY moves one line down.
     void Print(const std::string& text);

@@ -7,12 +7,12 @@
 
 namespace qby {
 
-using detail::DispatchScope;
-using detail::FormLive;
 using detail::Access;
+using detail::DispatchScope;
 using detail::FormLifecycle;
-using detail::TwipsToPixels;
+using detail::FormLive;
 using detail::kTwipsPerPixel;
+using detail::TwipsToPixels;
 
 namespace {
 
@@ -263,8 +263,7 @@ void Form::Height(double value)
         resizeOuter(*this, live, std::nullopt, std::nullopt, std::nullopt, value);
 }
 
-void Form::Move(double left, std::optional<double> top, std::optional<double> width,
-                std::optional<double> height)
+void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {
     DispatchScope scope;
     if (FormLive* live = loaded(*this))

@@ -86,7 +86,7 @@ class Form;
 namespace detail {
 class FormState;
 class Access;
-}
+}  // namespace detail
 
 // Something that holds controls: a form or a user control.
 class ControlHost {

@@ -454,8 +454,7 @@ void FormLifecycle::displayFrameFor(Form& child)
     if (frame == nullptr || frame == &child || Ending())
         return;
     FormLive* frameLive = Access::live(*frame);
-    if (frameLive != nullptr && !frameLive->designing() && frameLive->window() &&
-        !frameLive->window()->isVisible())
+    if (frameLive != nullptr && !frameLive->designing() && frameLive->window() && !frameLive->window()->isVisible())
         show(*frame, vbModeless, nullptr);
 }
 

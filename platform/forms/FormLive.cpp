@@ -45,8 +45,7 @@ protected:
             if (live_ != nullptr)
                 FormLifecycle::activated(form_);
             break;
-        default:
-            break;
+        default: break;
         }
         return QWidget::event(event);
     }
@@ -189,9 +188,7 @@ void FormLive::applyWindowFlags()
     Qt::WindowFlags flags;
     const bool onTop = window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     switch (style.borderStyle) {
-    case vbBSNone:
-        flags = (style.showInTaskbar ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint;
-        break;
+    case vbBSNone: flags = (style.showInTaskbar ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint; break;
     case vbFixedToolWindow:
     case vbSizableToolWindow:
         flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -263,8 +260,8 @@ void FormLive::queryMinMax(bool apply)
     // inside. Maximized and minimized windows are the window system's to place.
     const QSize current = window_->size();
     const QSize bounded = current.expandedTo(minimum).boundedTo(maximum.expandedTo(minimum));
-    if (bounded != current && !(window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
-                                                         Qt::WindowFullScreen)))
+    if (bounded != current &&
+        !(window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         window_->resize(bounded);
 }
 

@@ -23,10 +23,8 @@ public:
     void raiseClick() override;
 };
 
-FrameImpl::FrameImpl(Frame* proxy, FormLive& live, ContainerNode* container)
-    : VisualImpl(proxy, live, container, true)
-{
-}
+FrameImpl::FrameImpl(Frame* proxy, FormLive& live, ContainerNode* container) : VisualImpl(proxy, live, container, true)
+{}
 
 QWidget* FrameImpl::childParent()
 {
@@ -57,10 +55,22 @@ void FrameImpl::paint(QPainter& painter)
     }
 }
 
-void FrameImpl::raiseMouseDown(int b, int s, float x, float y) { static_cast<Frame*>(proxy)->MouseDown.Raise(b, s, x, y); }
-void FrameImpl::raiseMouseMove(int b, int s, float x, float y) { static_cast<Frame*>(proxy)->MouseMove.Raise(b, s, x, y); }
-void FrameImpl::raiseMouseUp(int b, int s, float x, float y) { static_cast<Frame*>(proxy)->MouseUp.Raise(b, s, x, y); }
-void FrameImpl::raiseClick() { static_cast<Frame*>(proxy)->Click.Raise(); }
+void FrameImpl::raiseMouseDown(int b, int s, float x, float y)
+{
+    static_cast<Frame*>(proxy)->MouseDown.Raise(b, s, x, y);
+}
+void FrameImpl::raiseMouseMove(int b, int s, float x, float y)
+{
+    static_cast<Frame*>(proxy)->MouseMove.Raise(b, s, x, y);
+}
+void FrameImpl::raiseMouseUp(int b, int s, float x, float y)
+{
+    static_cast<Frame*>(proxy)->MouseUp.Raise(b, s, x, y);
+}
+void FrameImpl::raiseClick()
+{
+    static_cast<Frame*>(proxy)->Click.Raise();
+}
 
 }  // namespace qby::detail
 
@@ -90,8 +100,7 @@ void Frame::Caption(const std::string& value)
 void Frame::build(detail::DesignContext& context, const Props& p)
 {
     detail::ContainerNode* container = detail::ContainerOf(context, p.Container);
-    auto* impl = detail::Adopt(context, std::make_unique<detail::FrameImpl>(this, context.live, container),
-                               *this);
+    auto* impl = detail::Adopt(context, std::make_unique<detail::FrameImpl>(this, context.live, container), *this);
     detail::ApplyCommon(*impl, p);
     if (p.Caption)
         impl->caption = *p.Caption;

@@ -26,10 +26,8 @@ public:
     void raiseDblClick() override;
 };
 
-ImageImpl::ImageImpl(Image* proxy, FormLive& live, ContainerNode* container)
-    : VisualImpl(proxy, live, container, false)
-{
-}
+ImageImpl::ImageImpl(Image* proxy, FormLive& live, ContainerNode* container) : VisualImpl(proxy, live, container, false)
+{}
 
 void ImageImpl::setPicture(const Picture& value)
 {
@@ -60,11 +58,26 @@ void ImageImpl::paint(QPainter& painter)
     }
 }
 
-void ImageImpl::raiseMouseDown(int b, int s, float x, float y) { image()->MouseDown.Raise(b, s, x, y); }
-void ImageImpl::raiseMouseMove(int b, int s, float x, float y) { image()->MouseMove.Raise(b, s, x, y); }
-void ImageImpl::raiseMouseUp(int b, int s, float x, float y) { image()->MouseUp.Raise(b, s, x, y); }
-void ImageImpl::raiseClick() { image()->Click.Raise(); }
-void ImageImpl::raiseDblClick() { image()->DblClick.Raise(); }
+void ImageImpl::raiseMouseDown(int b, int s, float x, float y)
+{
+    image()->MouseDown.Raise(b, s, x, y);
+}
+void ImageImpl::raiseMouseMove(int b, int s, float x, float y)
+{
+    image()->MouseMove.Raise(b, s, x, y);
+}
+void ImageImpl::raiseMouseUp(int b, int s, float x, float y)
+{
+    image()->MouseUp.Raise(b, s, x, y);
+}
+void ImageImpl::raiseClick()
+{
+    image()->Click.Raise();
+}
+void ImageImpl::raiseDblClick()
+{
+    image()->DblClick.Raise();
+}
 
 }  // namespace qby::detail
 
@@ -110,8 +123,7 @@ void Image::Stretch(bool value)
 void Image::build(detail::DesignContext& context, const Props& p)
 {
     detail::ContainerNode* container = detail::ContainerOf(context, p.Container);
-    auto* impl = detail::Adopt(context, std::make_unique<detail::ImageImpl>(this, context.live, container),
-                               *this);
+    auto* impl = detail::Adopt(context, std::make_unique<detail::ImageImpl>(this, context.live, container), *this);
     detail::ApplyCommon(*impl, p);
     if (p.Stretch)
         impl->stretch = *p.Stretch;

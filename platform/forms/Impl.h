@@ -119,8 +119,8 @@ public:
     SurfaceImpl(Look& look, QWidget* widget) : look(look), widget(widget) {}
     Look& look;
     class SurfaceControlImpl* owner = nullptr;  // the picture box or user control (null for a form)
-    QPointer<QWidget> widget;  // the widget that shows the surface
-    QPoint origin{0, 0};       // where the client area starts in the widget (inside a border)
+    QPointer<QWidget> widget;                   // the widget that shows the surface
+    QPoint origin{0, 0};                        // where the client area starts in the widget (inside a border)
     Picture picture;
     // A child of the main frame grows with the frame past the size its picture was made for:
     // the picture's last column and row carry on to the client area's edges, so no bare strip
@@ -199,8 +199,7 @@ private:
 
 // True when the two presses are close enough in time and place (the desktop's double-click
 // time and distance) to make a double click.
-bool WithinDoubleClick(std::uint64_t firstTime, QPoint firstPosition, std::uint64_t secondTime,
-                       QPoint secondPosition);
+bool WithinDoubleClick(std::uint64_t firstTime, QPoint firstPosition, std::uint64_t secondTime, QPoint secondPosition);
 
 // One rule for every window and control that takes the mouse: the second press of a double
 // click is ignored, with its release and the moves in between, when the first click's handling
@@ -238,8 +237,8 @@ public:
     double unitWidth() const { return width / container->unitTwipsX(); }
     double unitHeight() const { return height / container->unitTwipsY(); }
     void setGeometryTwips(double newLeft, double newTop, double newWidth, double newHeight);
-    void setUnitGeometry(std::optional<double> l, std::optional<double> t,
-                         std::optional<double> w, std::optional<double> h);
+    void setUnitGeometry(std::optional<double> l, std::optional<double> t, std::optional<double> w,
+                         std::optional<double> h);
     QRect pixelRect() const;
     void applyGeometry();
     void setVisible(bool value);
@@ -267,8 +266,14 @@ public:
     virtual void keyRelease(QKeyEvent* event) { (void)event; }
 
     // Raising the kind's mouse events (X and Y already converted).
-    virtual void raiseMouseDown(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
-    virtual void raiseMouseMove(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void raiseMouseDown(int button, int shift, float x, float y)
+    {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void raiseMouseMove(int button, int shift, float x, float y)
+    {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
     virtual void raiseMouseUp(int button, int shift, float x, float y) { (void)button, (void)shift, (void)x, (void)y; }
     virtual void raiseClick() {}
     virtual void raiseDblClick() {}

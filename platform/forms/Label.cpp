@@ -35,8 +35,7 @@ public:
     void raiseDblClick() override;
 };
 
-LabelImpl::LabelImpl(Label* proxy, FormLive& live, ContainerNode* container)
-    : VisualImpl(proxy, live, container, false)
+LabelImpl::LabelImpl(Label* proxy, FormLive& live, ContainerNode* container) : VisualImpl(proxy, live, container, false)
 {
     width = 1215;
     height = 255;
@@ -61,8 +60,8 @@ void LabelImpl::fitToText()
     const QString text = QString::fromStdString(caption);
     if (wordWrap) {
         const int widthPx = std::max(1, pixelRect().width());
-        const QRect bound = metrics.boundingRect(QRect(0, 0, widthPx, INT_MAX / 4),
-                                                 Qt::TextWordWrap, text.isEmpty() ? QStringLiteral(" ") : text);
+        const QRect bound = metrics.boundingRect(QRect(0, 0, widthPx, INT_MAX / 4), Qt::TextWordWrap,
+                                                 text.isEmpty() ? QStringLiteral(" ") : text);
         setGeometryTwips(left, top, width, bound.height() * kTwipsPerPixel);
     } else {
         int widest = 0;
@@ -99,11 +98,26 @@ void LabelImpl::paint(QPainter& painter)
     painter.drawText(area, flags, QString::fromStdString(caption));
 }
 
-void LabelImpl::raiseMouseDown(int b, int s, float x, float y) { label()->MouseDown.Raise(b, s, x, y); }
-void LabelImpl::raiseMouseMove(int b, int s, float x, float y) { label()->MouseMove.Raise(b, s, x, y); }
-void LabelImpl::raiseMouseUp(int b, int s, float x, float y) { label()->MouseUp.Raise(b, s, x, y); }
-void LabelImpl::raiseClick() { label()->Click.Raise(); }
-void LabelImpl::raiseDblClick() { label()->DblClick.Raise(); }
+void LabelImpl::raiseMouseDown(int b, int s, float x, float y)
+{
+    label()->MouseDown.Raise(b, s, x, y);
+}
+void LabelImpl::raiseMouseMove(int b, int s, float x, float y)
+{
+    label()->MouseMove.Raise(b, s, x, y);
+}
+void LabelImpl::raiseMouseUp(int b, int s, float x, float y)
+{
+    label()->MouseUp.Raise(b, s, x, y);
+}
+void LabelImpl::raiseClick()
+{
+    label()->Click.Raise();
+}
+void LabelImpl::raiseDblClick()
+{
+    label()->DblClick.Raise();
+}
 
 }  // namespace qby::detail
 
@@ -200,8 +214,7 @@ void Label::BackStyle(int value)
 void Label::build(detail::DesignContext& context, const Props& p)
 {
     detail::ContainerNode* container = detail::ContainerOf(context, p.Container);
-    auto* impl = detail::Adopt(context, std::make_unique<detail::LabelImpl>(this, context.live, container),
-                               *this);
+    auto* impl = detail::Adopt(context, std::make_unique<detail::LabelImpl>(this, context.live, container), *this);
     detail::ApplyCommon(*impl, p);
     if (p.Caption)
         impl->caption = *p.Caption;

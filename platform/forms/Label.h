@@ -17,10 +17,10 @@ public:
         std::optional<double> Left{}, Top{}, Width{}, Height{};
         std::optional<bool> Visible{}, Enabled{};
         std::optional<std::string> Tag{}, Caption{};
-        std::optional<bool> AutoSize{};   // width follows the text, growing to the right
-        std::optional<bool> WordWrap{};   // with AutoSize: width fixed, height follows the text
-        std::optional<int> Alignment{};   // vbLeftJustify, vbRightJustify, vbCenter
-        std::optional<int> BackStyle{};   // vbTransparent, vbOpaque (default)
+        std::optional<bool> AutoSize{};  // width follows the text, growing to the right
+        std::optional<bool> WordWrap{};  // with AutoSize: width fixed, height follows the text
+        std::optional<int> Alignment{};  // vbLeftJustify, vbRightJustify, vbCenter
+        std::optional<int> BackStyle{};  // vbTransparent, vbOpaque (default)
         std::optional<OLE_COLOR> BackColor{}, ForeColor{};
         std::optional<std::string> FontName{};
         std::optional<double> FontSize{};

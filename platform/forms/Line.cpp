@@ -21,10 +21,7 @@ public:
     void paint(QPainter& painter) override;
 };
 
-LineImpl::LineImpl(Line* proxy, FormLive& live, ContainerNode* container)
-    : VisualImpl(proxy, live, container, false)
-{
-}
+LineImpl::LineImpl(Line* proxy, FormLive& live, ContainerNode* container) : VisualImpl(proxy, live, container, false) {}
 
 void LineImpl::placeWidget()
 {
@@ -92,14 +89,46 @@ void lineSet(detail::ControlImpl* impl, double detail::LineImpl::*field, bool ve
 
 }  // namespace
 
-double Line::X1() { DispatchScope scope; return lineGet(impl(), &detail::LineImpl::x1, false); }
-void Line::X1(double value) { DispatchScope scope; lineSet(impl(), &detail::LineImpl::x1, false, value); }
-double Line::Y1() { DispatchScope scope; return lineGet(impl(), &detail::LineImpl::y1, true); }
-void Line::Y1(double value) { DispatchScope scope; lineSet(impl(), &detail::LineImpl::y1, true, value); }
-double Line::X2() { DispatchScope scope; return lineGet(impl(), &detail::LineImpl::x2, false); }
-void Line::X2(double value) { DispatchScope scope; lineSet(impl(), &detail::LineImpl::x2, false, value); }
-double Line::Y2() { DispatchScope scope; return lineGet(impl(), &detail::LineImpl::y2, true); }
-void Line::Y2(double value) { DispatchScope scope; lineSet(impl(), &detail::LineImpl::y2, true, value); }
+double Line::X1()
+{
+    DispatchScope scope;
+    return lineGet(impl(), &detail::LineImpl::x1, false);
+}
+void Line::X1(double value)
+{
+    DispatchScope scope;
+    lineSet(impl(), &detail::LineImpl::x1, false, value);
+}
+double Line::Y1()
+{
+    DispatchScope scope;
+    return lineGet(impl(), &detail::LineImpl::y1, true);
+}
+void Line::Y1(double value)
+{
+    DispatchScope scope;
+    lineSet(impl(), &detail::LineImpl::y1, true, value);
+}
+double Line::X2()
+{
+    DispatchScope scope;
+    return lineGet(impl(), &detail::LineImpl::x2, false);
+}
+void Line::X2(double value)
+{
+    DispatchScope scope;
+    lineSet(impl(), &detail::LineImpl::x2, false, value);
+}
+double Line::Y2()
+{
+    DispatchScope scope;
+    return lineGet(impl(), &detail::LineImpl::y2, true);
+}
+void Line::Y2(double value)
+{
+    DispatchScope scope;
+    lineSet(impl(), &detail::LineImpl::y2, true, value);
+}
 
 bool Line::Visible()
 {
@@ -151,8 +180,7 @@ void Line::BorderWidth(int value)
 void Line::build(detail::DesignContext& context, const Props& p)
 {
     detail::ContainerNode* container = detail::ContainerOf(context, p.Container);
-    auto* impl = detail::Adopt(context, std::make_unique<detail::LineImpl>(this, context.live, container),
-                               *this);
+    auto* impl = detail::Adopt(context, std::make_unique<detail::LineImpl>(this, context.live, container), *this);
     const double ux = impl->container->unitTwipsX();
     const double uy = impl->container->unitTwipsY();
     if (p.X1)

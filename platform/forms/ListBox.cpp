@@ -165,8 +165,7 @@ std::string ListBox::Text()
 void ListBox::build(detail::DesignContext& context, const Props& p)
 {
     detail::ContainerNode* container = detail::ContainerOf(context, p.Container);
-    auto* impl = detail::Adopt(context, std::make_unique<detail::ListBoxImpl>(this, context.live, container),
-                               *this);
+    auto* impl = detail::Adopt(context, std::make_unique<detail::ListBoxImpl>(this, context.live, container), *this);
     detail::ApplyCommon(*impl, p);
     if (p.Sorted)
         impl->sorted = *p.Sorted;

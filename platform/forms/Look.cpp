@@ -50,38 +50,24 @@ const QImage* ShownImage(const Picture& picture)
 std::optional<QCursor> CursorFor(int mousePointer, const Picture& icon)
 {
     switch (mousePointer) {
-    case vbArrow:
-        return QCursor(Qt::ArrowCursor);
-    case vbCrosshair:
-        return QCursor(Qt::CrossCursor);
-    case vbIbeam:
-        return QCursor(Qt::IBeamCursor);
-    case vbSizeAll:
-        return QCursor(Qt::SizeAllCursor);
-    case vbSizeNESW:
-        return QCursor(Qt::SizeBDiagCursor);
-    case vbSizeNS:
-        return QCursor(Qt::SizeVerCursor);
-    case vbSizeNWSE:
-        return QCursor(Qt::SizeFDiagCursor);
-    case vbSizeWE:
-        return QCursor(Qt::SizeHorCursor);
-    case vbUpArrow:
-        return QCursor(Qt::UpArrowCursor);
-    case vbHourglass:
-        return QCursor(Qt::WaitCursor);
-    case vbNoDrop:
-        return QCursor(Qt::ForbiddenCursor);
-    case vbArrowHourglass:
-        return QCursor(Qt::BusyCursor);
-    case vbArrowQuestion:
-        return QCursor(Qt::WhatsThisCursor);
+    case vbArrow: return QCursor(Qt::ArrowCursor);
+    case vbCrosshair: return QCursor(Qt::CrossCursor);
+    case vbIbeam: return QCursor(Qt::IBeamCursor);
+    case vbSizeAll: return QCursor(Qt::SizeAllCursor);
+    case vbSizeNESW: return QCursor(Qt::SizeBDiagCursor);
+    case vbSizeNS: return QCursor(Qt::SizeVerCursor);
+    case vbSizeNWSE: return QCursor(Qt::SizeFDiagCursor);
+    case vbSizeWE: return QCursor(Qt::SizeHorCursor);
+    case vbUpArrow: return QCursor(Qt::UpArrowCursor);
+    case vbHourglass: return QCursor(Qt::WaitCursor);
+    case vbNoDrop: return QCursor(Qt::ForbiddenCursor);
+    case vbArrowHourglass: return QCursor(Qt::BusyCursor);
+    case vbArrowQuestion: return QCursor(Qt::WhatsThisCursor);
     case vbCustom:
         if (ShownImage(icon) != nullptr)
             return CustomCursor(*icon.data());
         return std::nullopt;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

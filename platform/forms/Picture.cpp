@@ -93,8 +93,7 @@ QImage imageOf(const picture::ImagePixels& pixels, QImage::Format format)
     if (image.isNull())
         return image;  // no memory for it
     for (int y = 0; y < pixels.height; ++y)
-        std::memcpy(image.scanLine(y),
-                    pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.width,
+        std::memcpy(image.scanLine(y), pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.width,
                     static_cast<std::size_t>(pixels.width) * 4);
     return image;
 }
@@ -105,8 +104,8 @@ QImage decode(const unsigned char* data, std::size_t size)
         return {};
     QByteArray bytes = withBitmapFileHeader(data, size);
     // The common bitmaps are read here, without the toolkit's reader and its plugin search.
-    const picture::ImagePixels bitmap = picture::BitmapImage(
-        reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
+    const picture::ImagePixels bitmap =
+        picture::BitmapImage(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size());
     if (!bitmap.pixels.empty())
         return imageOf(bitmap, QImage::Format_RGB32);
     detail::EnsureApplication();

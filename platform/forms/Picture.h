@@ -42,7 +42,7 @@ public:
     std::int32_t Handle() const;
     int Type() const;
 
-    int WidthPx() const;   // 0 when empty
+    int WidthPx() const;  // 0 when empty
     int HeightPx() const;
     // Size in HiMetric units (0.01 mm) at 96 pixels per inch.
     std::int32_t Width() const;

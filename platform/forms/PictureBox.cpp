@@ -30,8 +30,7 @@ public:
 
 PictureBoxImpl::PictureBoxImpl(PictureBox* proxy, FormLive& live, ContainerNode* container)
     : SurfaceControlImpl(proxy, live, container, 1)
-{
-}
+{}
 
 void PictureBoxImpl::setPicture(const Picture& picture)
 {
@@ -72,11 +71,26 @@ void PictureBoxImpl::keyRelease(QKeyEvent* event)
     box()->KeyUp.Raise(code, ShiftBits(event->modifiers()));
 }
 
-void PictureBoxImpl::raiseMouseDown(int b, int s, float x, float y) { box()->MouseDown.Raise(b, s, x, y); }
-void PictureBoxImpl::raiseMouseMove(int b, int s, float x, float y) { box()->MouseMove.Raise(b, s, x, y); }
-void PictureBoxImpl::raiseMouseUp(int b, int s, float x, float y) { box()->MouseUp.Raise(b, s, x, y); }
-void PictureBoxImpl::raiseClick() { box()->Click.Raise(); }
-void PictureBoxImpl::raiseDblClick() { box()->DblClick.Raise(); }
+void PictureBoxImpl::raiseMouseDown(int b, int s, float x, float y)
+{
+    box()->MouseDown.Raise(b, s, x, y);
+}
+void PictureBoxImpl::raiseMouseMove(int b, int s, float x, float y)
+{
+    box()->MouseMove.Raise(b, s, x, y);
+}
+void PictureBoxImpl::raiseMouseUp(int b, int s, float x, float y)
+{
+    box()->MouseUp.Raise(b, s, x, y);
+}
+void PictureBoxImpl::raiseClick()
+{
+    box()->Click.Raise();
+}
+void PictureBoxImpl::raiseDblClick()
+{
+    box()->DblClick.Raise();
+}
 
 }  // namespace qby::detail
 
@@ -84,10 +98,7 @@ namespace qby {
 
 using detail::DispatchScope;
 
-PictureBox::PictureBox(ControlHost* host, std::string name, int index)
-    : VisualControl(host, std::move(name), index)
-{
-}
+PictureBox::PictureBox(ControlHost* host, std::string name, int index) : VisualControl(host, std::move(name), index) {}
 
 detail::SurfaceImpl* PictureBox::drawingSurface()
 {
@@ -158,8 +169,7 @@ void PictureBox::SetFocus()
 void PictureBox::build(detail::DesignContext& context, const Props& p)
 {
     detail::ContainerNode* container = detail::ContainerOf(context, p.Container);
-    auto* impl = detail::Adopt(context, std::make_unique<detail::PictureBoxImpl>(this, context.live, container),
-                               *this);
+    auto* impl = detail::Adopt(context, std::make_unique<detail::PictureBoxImpl>(this, context.live, container), *this);
     detail::ApplyCommon(*impl, p);
     detail::TakeDesignSurface(*impl->surface, p);
     if (p.AutoSize)

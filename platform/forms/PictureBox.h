@@ -19,12 +19,12 @@ public:
         std::optional<bool> Visible{}, Enabled{};
         std::optional<std::string> Tag{};
         std::optional<qby::Picture> Picture{};
-        std::optional<bool> AutoSize{};     // the box takes the size of its picture
-        std::optional<int> BorderStyle{};   // 0 none, 1 fixed single (default)
-        std::optional<int> Appearance{};    // vbAppearanceFlat, vbAppearance3D (default)
+        std::optional<bool> AutoSize{};    // the box takes the size of its picture
+        std::optional<int> BorderStyle{};  // 0 none, 1 fixed single (default)
+        std::optional<int> Appearance{};   // vbAppearanceFlat, vbAppearance3D (default)
         std::optional<OLE_COLOR> BackColor{}, ForeColor{};
-        std::optional<int> ScaleMode{};     // of its inner coordinates (default twips)
-        std::optional<bool> AutoRedraw{};   // default False
+        std::optional<int> ScaleMode{};    // of its inner coordinates (default twips)
+        std::optional<bool> AutoRedraw{};  // default False
         std::optional<std::string> FontName{};
         std::optional<double> FontSize{};
         std::optional<bool> FontBold{}, FontItalic{}, FontUnderline{};

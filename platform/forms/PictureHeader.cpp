@@ -80,13 +80,12 @@ namespace {
 // bottom row first unless `topDown`; palette entries blue-green-red-reserved. An index beyond the
 // `colours` the palette holds takes the first colour. Alpha is 0xFF, or the pixel's own for 32
 // bits; the caller has checked that the bytes hold every row.
-void ReadDibColours(const unsigned char* bitmap, const unsigned char* palette,
-                    std::uint64_t colours, int bits, bool topDown, ImagePixels& image)
+void ReadDibColours(const unsigned char* bitmap, const unsigned char* palette, std::uint64_t colours, int bits,
+                    bool topDown, ImagePixels& image)
 {
     const int width = image.width;
     const int height = image.height;
-    const std::uint64_t rowBytes =
-        (std::uint64_t{static_cast<unsigned>(width)} * bits + 31) / 32 * 4;
+    const std::uint64_t rowBytes = (std::uint64_t{static_cast<unsigned>(width)} * bits + 31) / 32 * 4;
     image.pixels.resize(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = bitmap + rowBytes * (topDown ? y : height - 1 - y);
@@ -95,16 +94,14 @@ void ReadDibColours(const unsigned char* bitmap, const unsigned char* palette,
             if (bits >= 24) {
                 const unsigned char* pixel = row + x * (bits / 8);
                 const std::uint32_t alpha = bits == 32 ? pixel[3] : 0xFF;
-                out[x] = alpha << 24 | std::uint32_t{pixel[2]} << 16 |
-                         std::uint32_t{pixel[1]} << 8 | pixel[0];
+                out[x] = alpha << 24 | std::uint32_t{pixel[2]} << 16 | std::uint32_t{pixel[1]} << 8 | pixel[0];
                 continue;
             }
             const int perByte = 8 / bits;
             const int shift = 8 - bits * (x % perByte + 1);
             const std::uint32_t index = (row[x / perByte] >> shift) & ((1u << bits) - 1);
             const unsigned char* colour = palette + 4 * (index < colours ? index : 0);
-            out[x] = 0xFF000000u | std::uint32_t{colour[2]} << 16 | std::uint32_t{colour[1]} << 8 |
-                     colour[0];
+            out[x] = 0xFF000000u | std::uint32_t{colour[2]} << 16 | std::uint32_t{colour[1]} << 8 | colour[0];
         }
     }
 }
@@ -177,8 +174,7 @@ ImagePixels BitmapImage(const unsigned char* data, std::size_t size)
         return {};
     if (bits != 4 && bits != 8 && bits != 24)
         return {};
-    if (width <= 0 || width >= 16384 || signedHeight == 0 || signedHeight <= -16384 ||
-        signedHeight >= 16384)
+    if (width <= 0 || width >= 16384 || signedHeight == 0 || signedHeight <= -16384 || signedHeight >= 16384)
         return {};
     const int height = signedHeight < 0 ? -signedHeight : signedHeight;
     const std::uint64_t colours = bits == 24 ? 0 : std::uint64_t{1} << bits;
@@ -188,8 +184,7 @@ ImagePixels BitmapImage(const unsigned char* data, std::size_t size)
     const std::uint64_t paletteEnd = kInfoStart + 40 + colours * 4;
     const std::uint64_t offset = ReadLittle(data + 10, 4);
     const std::uint64_t pixelStart = offset > paletteEnd ? offset : paletteEnd;
-    const std::uint64_t rowBytes =
-        (std::uint64_t{static_cast<unsigned>(width)} * bits + 31) / 32 * 4;
+    const std::uint64_t rowBytes = (std::uint64_t{static_cast<unsigned>(width)} * bits + 31) / 32 * 4;
     if (pixelStart + rowBytes * height > size)
         return {};
     ImagePixels result{width, height, {}};
@@ -201,25 +196,25 @@ namespace {
 
 // The markers of a JPEG stream (the byte after 0xFF) that the size reader tells apart.
 enum JpegMarker : unsigned char {
-    kTEM = 0x01,    // without a length
-    kSOF0 = 0xC0,   // frames the decoder reads: baseline, extended sequential, progressive,
-    kSOF1 = 0xC1,   // and the last two with arithmetic coding
+    kTEM = 0x01,   // without a length
+    kSOF0 = 0xC0,  // frames the decoder reads: baseline, extended sequential, progressive,
+    kSOF1 = 0xC1,  // and the last two with arithmetic coding
     kSOF2 = 0xC2,
     kSOF9 = 0xC9,
     kSOF10 = 0xCA,
-    kDHT = 0xC4,    // Huffman tables
-    kDAC = 0xCC,    // arithmetic coding conditions
-    kRST0 = 0xD0,   // restart markers, without a length
+    kDHT = 0xC4,   // Huffman tables
+    kDAC = 0xCC,   // arithmetic coding conditions
+    kRST0 = 0xD0,  // restart markers, without a length
     kRST7 = 0xD7,
-    kSOI = 0xD8,    // start of image
-    kEOI = 0xD9,    // end of image
-    kSOS = 0xDA,    // start of scan
-    kDQT = 0xDB,    // quantization tables
-    kDNL = 0xDC,    // number of lines
-    kDRI = 0xDD,    // restart interval
-    kAPP0 = 0xE0,   // application data
+    kSOI = 0xD8,   // start of image
+    kEOI = 0xD9,   // end of image
+    kSOS = 0xDA,   // start of scan
+    kDQT = 0xDB,   // quantization tables
+    kDNL = 0xDC,   // number of lines
+    kDRI = 0xDD,   // restart interval
+    kAPP0 = 0xE0,  // application data
     kAPP15 = 0xEF,
-    kCOM = 0xFE,    // comment
+    kCOM = 0xFE,  // comment
 };
 
 constexpr int kMostComponents = 10;
@@ -246,8 +241,7 @@ bool ReadFrameHeader(JpegHeader& header, Segment segment)
     if (header.framed || segment.left < 6)
         return false;
     const int components = body[5];
-    if (segment.left != 6 + 3u * components || components < 1 || components > kMostComponents ||
-        body[0] != 8)
+    if (segment.left != 6 + 3u * components || components < 1 || components > kMostComponents || body[0] != 8)
         return false;
     const int height = static_cast<int>(ReadBig(body + 1));
     const int width = static_cast<int>(ReadBig(body + 3));
@@ -324,18 +318,13 @@ Step ReadSegment(JpegHeader& header, unsigned char marker, Segment segment)
     case kSOF1:
     case kSOF2:
     case kSOF9:
-    case kSOF10:
-        return next(ReadFrameHeader(header, segment));
-    case kDQT:
-        return next(CheckQuantizationTables(segment));
-    case kDHT:
-        return next(CheckHuffmanTables(segment));
-    case kDRI:
-        return next(segment.left == 2);
+    case kSOF10: return next(ReadFrameHeader(header, segment));
+    case kDQT: return next(CheckQuantizationTables(segment));
+    case kDHT: return next(CheckHuffmanTables(segment));
+    case kDRI: return next(segment.left == 2);
     case kDAC:  // two bytes each
         return next(segment.left % 2 == 0);
-    case kSOS:
-        return CheckFirstScan(header, segment) ? Step::FirstScan : Step::Refused;
+    case kSOS: return CheckFirstScan(header, segment) ? Step::FirstScan : Step::Refused;
     default:
         // Application data, comments and the line count are skipped; any other marker (lossless
         // and hierarchical frames among them) stops the decoder.

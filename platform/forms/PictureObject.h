@@ -52,7 +52,8 @@ protected:
     }
     HRESULT InvokeMember(DISPID id, WORD, std::span<Variant> arguments, Variant* result) override
     {
-        if (!arguments.empty()) return DISP_E_BADPARAMCOUNT;
+        if (!arguments.empty())
+            return DISP_E_BADPARAMCOUNT;
         std::int32_t value = 0;
         switch (id) {
         case kPictureHandle: value = picture_.Handle(); break;
@@ -61,7 +62,8 @@ protected:
         case kPictureHeight: value = picture_.Height(); break;
         default: return DISP_E_MEMBERNOTFOUND;
         }
-        if (result) *result = Variant::Long(value);
+        if (result)
+            *result = Variant::Long(value);
         return S_OK;
     }
 
@@ -90,10 +92,13 @@ inline Variant PictureVariant(const Picture& picture)
 inline std::optional<Picture> PictureFromVariant(const Variant& value)
 {
     ComPtr<IUnknown> object;
-    if (FAILED(value.ToObject(&object))) return std::nullopt;
-    if (!object) return Picture();
+    if (FAILED(value.ToObject(&object)))
+        return std::nullopt;
+    if (!object)
+        return Picture();
     ComPtr<IStdPicture> picture = object.As<IStdPicture>();
-    if (!picture) return std::nullopt;
+    if (!picture)
+        return std::nullopt;
     return picture->Value();
 }
 

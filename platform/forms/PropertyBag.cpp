@@ -14,8 +14,7 @@ namespace {
 
 bool sameName(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
 }
@@ -161,8 +160,8 @@ PropertyValue PropertyBag::ReadProperty(const std::string& name, PropertyValue d
 
 void PropertyBag::WriteProperty(const std::string& name, PropertyValue value, PropertyValue defaultValue)
 {
-    auto found = std::find_if(entries_.begin(), entries_.end(),
-                              [&](const auto& entry) { return sameName(entry.first, name); });
+    auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return sameName(entry.first, name); });
     if (value == defaultValue) {
         if (found != entries_.end())
             entries_.erase(found);

@@ -18,13 +18,13 @@ namespace qby {
 class PropertyValue {
 public:
     PropertyValue() = default;
-    PropertyValue(bool value) : value_(value) {}                              // NOLINT
-    PropertyValue(int value) : value_(static_cast<std::int32_t>(value)) {}   // NOLINT
-    PropertyValue(long value) : value_(static_cast<std::int32_t>(value)) {}  // NOLINT
-    PropertyValue(double value) : value_(value) {}                            // NOLINT
+    PropertyValue(bool value) : value_(value) {}                                   // NOLINT
+    PropertyValue(int value) : value_(static_cast<std::int32_t>(value)) {}         // NOLINT
+    PropertyValue(long value) : value_(static_cast<std::int32_t>(value)) {}        // NOLINT
+    PropertyValue(double value) : value_(value) {}                                 // NOLINT
     PropertyValue(const char* value) : value_(std::string(value ? value : "")) {}  // NOLINT
-    PropertyValue(std::string value) : value_(std::move(value)) {}           // NOLINT
-    PropertyValue(Picture value) : value_(std::move(value)) {}               // NOLINT
+    PropertyValue(std::string value) : value_(std::move(value)) {}                 // NOLINT
+    PropertyValue(Picture value) : value_(std::move(value)) {}                     // NOLINT
 
     bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
     bool IsPicture() const { return std::holds_alternative<Picture>(value_); }

@@ -143,22 +143,14 @@ void EnsureApplication(const char* programName)
 double TwipsPerUnit(int scaleMode, bool vertical)
 {
     switch (scaleMode) {
-    case vbPoints:
-        return 20.0;
-    case vbPixels:
-        return kTwipsPerPixel;
-    case vbCharacters:
-        return vertical ? 240.0 : 120.0;
-    case vbInches:
-        return 1440.0;
-    case vbMillimeters:
-        return 1440.0 / 25.4;
-    case vbCentimeters:
-        return 1440.0 / 2.54;
-    case vbHimetric:
-        return 1440.0 / 2540.0;
-    default:
-        return 1.0;
+    case vbPoints: return 20.0;
+    case vbPixels: return kTwipsPerPixel;
+    case vbCharacters: return vertical ? 240.0 : 120.0;
+    case vbInches: return 1440.0;
+    case vbMillimeters: return 1440.0 / 25.4;
+    case vbCentimeters: return 1440.0 / 2.54;
+    case vbHimetric: return 1440.0 / 2540.0;
+    default: return 1.0;
     }
 }
 
@@ -349,8 +341,7 @@ std::uint32_t ColorToRgb(OLE_COLOR color)
     case 0x18: mapped = palette.color(QPalette::ToolTipBase); break;
     default: mapped = palette.color(QPalette::Window); break;
     }
-    return (static_cast<std::uint32_t>(mapped.red()) << 16) |
-           (static_cast<std::uint32_t>(mapped.green()) << 8) |
+    return (static_cast<std::uint32_t>(mapped.red()) << 16) | (static_cast<std::uint32_t>(mapped.green()) << 8) |
            static_cast<std::uint32_t>(mapped.blue());
 }
 

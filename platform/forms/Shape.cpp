@@ -24,8 +24,7 @@ public:
     void paint(QPainter& painter) override;
 };
 
-ShapeImpl::ShapeImpl(Shape* proxy, FormLive& live, ContainerNode* container)
-    : VisualImpl(proxy, live, container, false)
+ShapeImpl::ShapeImpl(Shape* proxy, FormLive& live, ContainerNode* container) : VisualImpl(proxy, live, container, false)
 {
     look.back = vbWindowBackground;
 }
@@ -84,18 +83,18 @@ using detail::DispatchScope;
 
 Shape::Shape(ControlHost* host, std::string name, int index) : Control(host, std::move(name), index) {}
 
-#define QBY_SHAPE_GEOMETRY(Name, unitGetter, l, t, w, h)                     \
-    double Shape::Name()                                                    \
-    {                                                                       \
-        DispatchScope scope;                                                \
-        auto* s = detail::KindOf<detail::ShapeImpl>(impl());                          \
-        return s && s->container ? s->unitGetter() : 0.0;                   \
-    }                                                                       \
-    void Shape::Name(double value)                                          \
-    {                                                                       \
-        DispatchScope scope;                                                \
-        if (auto* s = detail::KindOf<detail::ShapeImpl>(impl()))                      \
-            s->setUnitGeometry(l, t, w, h);                                 \
+#define QBY_SHAPE_GEOMETRY(Name, unitGetter, l, t, w, h)         \
+    double Shape::Name()                                         \
+    {                                                            \
+        DispatchScope scope;                                     \
+        auto* s = detail::KindOf<detail::ShapeImpl>(impl());     \
+        return s && s->container ? s->unitGetter() : 0.0;        \
+    }                                                            \
+    void Shape::Name(double value)                               \
+    {                                                            \
+        DispatchScope scope;                                     \
+        if (auto* s = detail::KindOf<detail::ShapeImpl>(impl())) \
+            s->setUnitGeometry(l, t, w, h);                      \
     }
 
 QBY_SHAPE_GEOMETRY(Left, unitLeft, value, std::nullopt, std::nullopt, std::nullopt)
@@ -104,8 +103,7 @@ QBY_SHAPE_GEOMETRY(Width, unitWidth, std::nullopt, std::nullopt, value, std::nul
 QBY_SHAPE_GEOMETRY(Height, unitHeight, std::nullopt, std::nullopt, std::nullopt, value)
 #undef QBY_SHAPE_GEOMETRY
 
-void Shape::Move(double left, std::optional<double> top, std::optional<double> width,
-                 std::optional<double> height)
+void Shape::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {
     DispatchScope scope;
     if (auto* s = detail::KindOf<detail::ShapeImpl>(impl()))
@@ -147,20 +145,76 @@ void shapeSet(detail::ControlImpl* impl, Field field, Value value)
 
 }  // namespace
 
-int Shape::ShapeKind() { DispatchScope scope; return shapeGet(impl(), &detail::ShapeImpl::shape, vbShapeRectangle); }
-void Shape::ShapeKind(int value) { DispatchScope scope; shapeSet(impl(), &detail::ShapeImpl::shape, value); }
-OLE_COLOR Shape::BorderColor() { DispatchScope scope; return shapeGet(impl(), &detail::ShapeImpl::borderColor, OLE_COLOR(0)); }
-void Shape::BorderColor(OLE_COLOR value) { DispatchScope scope; shapeSet(impl(), &detail::ShapeImpl::borderColor, value); }
-int Shape::BorderWidth() { DispatchScope scope; return shapeGet(impl(), &detail::ShapeImpl::borderWidth, 1); }
-void Shape::BorderWidth(int value) { DispatchScope scope; shapeSet(impl(), &detail::ShapeImpl::borderWidth, std::max(0, value)); }
-int Shape::BorderStyle() { DispatchScope scope; return shapeGet(impl(), &detail::ShapeImpl::borderStyle, 1); }
-void Shape::BorderStyle(int value) { DispatchScope scope; shapeSet(impl(), &detail::ShapeImpl::borderStyle, value); }
-int Shape::BackStyle() { DispatchScope scope; return shapeGet(impl(), &detail::ShapeImpl::backStyle, int(vbTransparent)); }
-void Shape::BackStyle(int value) { DispatchScope scope; shapeSet(impl(), &detail::ShapeImpl::backStyle, value); }
-int Shape::FillStyle() { DispatchScope scope; return shapeGet(impl(), &detail::ShapeImpl::fillStyle, int(vbFSTransparent)); }
-void Shape::FillStyle(int value) { DispatchScope scope; shapeSet(impl(), &detail::ShapeImpl::fillStyle, value); }
-OLE_COLOR Shape::FillColor() { DispatchScope scope; return shapeGet(impl(), &detail::ShapeImpl::fillColor, OLE_COLOR(0)); }
-void Shape::FillColor(OLE_COLOR value) { DispatchScope scope; shapeSet(impl(), &detail::ShapeImpl::fillColor, value); }
+int Shape::ShapeKind()
+{
+    DispatchScope scope;
+    return shapeGet(impl(), &detail::ShapeImpl::shape, vbShapeRectangle);
+}
+void Shape::ShapeKind(int value)
+{
+    DispatchScope scope;
+    shapeSet(impl(), &detail::ShapeImpl::shape, value);
+}
+OLE_COLOR Shape::BorderColor()
+{
+    DispatchScope scope;
+    return shapeGet(impl(), &detail::ShapeImpl::borderColor, OLE_COLOR(0));
+}
+void Shape::BorderColor(OLE_COLOR value)
+{
+    DispatchScope scope;
+    shapeSet(impl(), &detail::ShapeImpl::borderColor, value);
+}
+int Shape::BorderWidth()
+{
+    DispatchScope scope;
+    return shapeGet(impl(), &detail::ShapeImpl::borderWidth, 1);
+}
+void Shape::BorderWidth(int value)
+{
+    DispatchScope scope;
+    shapeSet(impl(), &detail::ShapeImpl::borderWidth, std::max(0, value));
+}
+int Shape::BorderStyle()
+{
+    DispatchScope scope;
+    return shapeGet(impl(), &detail::ShapeImpl::borderStyle, 1);
+}
+void Shape::BorderStyle(int value)
+{
+    DispatchScope scope;
+    shapeSet(impl(), &detail::ShapeImpl::borderStyle, value);
+}
+int Shape::BackStyle()
+{
+    DispatchScope scope;
+    return shapeGet(impl(), &detail::ShapeImpl::backStyle, int(vbTransparent));
+}
+void Shape::BackStyle(int value)
+{
+    DispatchScope scope;
+    shapeSet(impl(), &detail::ShapeImpl::backStyle, value);
+}
+int Shape::FillStyle()
+{
+    DispatchScope scope;
+    return shapeGet(impl(), &detail::ShapeImpl::fillStyle, int(vbFSTransparent));
+}
+void Shape::FillStyle(int value)
+{
+    DispatchScope scope;
+    shapeSet(impl(), &detail::ShapeImpl::fillStyle, value);
+}
+OLE_COLOR Shape::FillColor()
+{
+    DispatchScope scope;
+    return shapeGet(impl(), &detail::ShapeImpl::fillColor, OLE_COLOR(0));
+}
+void Shape::FillColor(OLE_COLOR value)
+{
+    DispatchScope scope;
+    shapeSet(impl(), &detail::ShapeImpl::fillColor, value);
+}
 
 OLE_COLOR Shape::BackColor()
 {
@@ -188,8 +242,7 @@ void Shape::ZOrder(int position)
 void Shape::build(detail::DesignContext& context, const Props& p)
 {
     detail::ContainerNode* container = detail::ContainerOf(context, p.Container);
-    auto* impl = detail::Adopt(context, std::make_unique<detail::ShapeImpl>(this, context.live, container),
-                               *this);
+    auto* impl = detail::Adopt(context, std::make_unique<detail::ShapeImpl>(this, context.live, container), *this);
     detail::ApplyCommon(*impl, p);
     if (p.Shape)
         impl->shape = *p.Shape;

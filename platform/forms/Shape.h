@@ -17,13 +17,13 @@ public:
         std::optional<double> Left{}, Top{}, Width{}, Height{};
         std::optional<bool> Visible{};
         std::optional<std::string> Tag{};
-        std::optional<int> Shape{};         // vbShapeRectangle (default) ...
+        std::optional<int> Shape{};  // vbShapeRectangle (default) ...
         std::optional<OLE_COLOR> BorderColor{};
-        std::optional<int> BorderWidth{};   // pixels, drawn inside the bounds
-        std::optional<int> BorderStyle{};   // 0 no border, 1 solid (default)
-        std::optional<int> BackStyle{};     // vbTransparent (default), vbOpaque
+        std::optional<int> BorderWidth{};  // pixels, drawn inside the bounds
+        std::optional<int> BorderStyle{};  // 0 no border, 1 solid (default)
+        std::optional<int> BackStyle{};    // vbTransparent (default), vbOpaque
         std::optional<OLE_COLOR> BackColor{};
-        std::optional<int> FillStyle{};     // vbFSTransparent (default), vbFSSolid
+        std::optional<int> FillStyle{};  // vbFSTransparent (default), vbFSSolid
         std::optional<OLE_COLOR> FillColor{};
     };
 

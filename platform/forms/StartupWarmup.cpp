@@ -80,8 +80,7 @@ void DisableHopelessSessionBusLaunch(const char* launcher)
     if (address != nullptr && *address != '\0')
         return;
     struct stat found {};
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        runtime != nullptr && *runtime != '\0') {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0') {
         if (stat((std::string(runtime) + "/bus").c_str(), &found) == 0 && S_ISSOCK(found.st_mode))
             return;
     }

@@ -47,8 +47,7 @@ void TestClock::Advance(std::int64_t ms)
         for (detail::TimerImpl* timer : c.scheduled) {
             if (timer->due > target)
                 continue;
-            if (next == nullptr || timer->due < next->due ||
-                (timer->due == next->due && timer->order < next->order))
+            if (next == nullptr || timer->due < next->due || (timer->due == next->due && timer->order < next->order))
                 next = timer;
         }
         if (next == nullptr)

@@ -35,12 +35,9 @@ std::optional<QPoint> g_lastPress;  // on the screen
 Qt::MouseButton qtButton(int button)
 {
     switch (button) {
-    case vbRightButton:
-        return Qt::RightButton;
-    case vbMiddleButton:
-        return Qt::MiddleButton;
-    default:
-        return Qt::LeftButton;
+    case vbRightButton: return Qt::RightButton;
+    case vbMiddleButton: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
     }
 }
 
@@ -188,8 +185,8 @@ std::int64_t Snapshot::Point(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return -1;
-    const std::uint32_t value = rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                    static_cast<std::size_t>(x)];
+    const std::uint32_t value =
+        rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
     return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
@@ -253,13 +250,34 @@ ScreenRect RectOnScreen(Control& control)
     return {corner.x(), corner.y(), visual->widget->width(), visual->widget->height()};
 }
 
-void MouseMove(Form& form, int x, int y, int buttons) { move(globalPoint(form, x, y), buttons); }
-void MouseMove(Control& control, int x, int y, int buttons) { move(globalPoint(control, x, y), buttons); }
-void MouseMoveOnScreen(int x, int y, int buttons) { move(QPoint(x, y), buttons); }
-void MousePress(Form& form, int x, int y, int button, int shift) { press(globalPoint(form, x, y), button, shift, 1000); }
-void MousePress(Control& control, int x, int y, int button, int shift) { press(globalPoint(control, x, y), button, shift, 1000); }
-void MouseRelease(Form& form, int x, int y, int button, int shift) { release(globalPoint(form, x, y), button, shift, 10); }
-void MouseRelease(Control& control, int x, int y, int button, int shift) { release(globalPoint(control, x, y), button, shift, 10); }
+void MouseMove(Form& form, int x, int y, int buttons)
+{
+    move(globalPoint(form, x, y), buttons);
+}
+void MouseMove(Control& control, int x, int y, int buttons)
+{
+    move(globalPoint(control, x, y), buttons);
+}
+void MouseMoveOnScreen(int x, int y, int buttons)
+{
+    move(QPoint(x, y), buttons);
+}
+void MousePress(Form& form, int x, int y, int button, int shift)
+{
+    press(globalPoint(form, x, y), button, shift, 1000);
+}
+void MousePress(Control& control, int x, int y, int button, int shift)
+{
+    press(globalPoint(control, x, y), button, shift, 1000);
+}
+void MouseRelease(Form& form, int x, int y, int button, int shift)
+{
+    release(globalPoint(form, x, y), button, shift, 10);
+}
+void MouseRelease(Control& control, int x, int y, int button, int shift)
+{
+    release(globalPoint(control, x, y), button, shift, 10);
+}
 
 void MouseClick(Form& form, int x, int y, int button, int shift)
 {
@@ -478,8 +496,7 @@ namespace {
 // A reader of the toolkit's for the bytes in the given format; a cursor is read as an icon.
 struct ToolkitReader {
     ToolkitReader(const std::vector<unsigned char>& bytes, const char* format)
-        : data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
-          buffer(&data)
+        : data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), buffer(&data)
     {
         if (std::string_view(format) == "ico" && data.size() > 2)
             data[2] = 1;
@@ -495,8 +512,7 @@ struct ToolkitReader {
 
 }  // namespace
 
-std::vector<std::uint32_t> ToolkitPixels(const std::vector<unsigned char>& bytes,
-                                         const char* format)
+std::vector<std::uint32_t> ToolkitPixels(const std::vector<unsigned char>& bytes, const char* format)
 {
     ToolkitReader toolkit(bytes, format);
     return PremultipliedPixels(toolkit.reader.read());

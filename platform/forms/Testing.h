@@ -26,8 +26,8 @@ struct Snapshot {
     // The colour at (x, y) in blue-green-red order; -1 outside.
     std::int64_t Point(int x, int y) const;
 };
-Snapshot Grab(Form& form);         // the client area
-Snapshot Grab(Control& control);   // the control's area as it appears on its window
+Snapshot Grab(Form& form);        // the client area
+Snapshot Grab(Control& control);  // the control's area as it appears on its window
 // A snapshot as a PNG file, and back; false or an empty snapshot when that cannot be done.
 bool WritePng(const Snapshot& shot, const std::string& path);
 Snapshot ReadPng(const std::string& path);
@@ -87,7 +87,7 @@ bool IsShownOnScreen(Form& form);
 bool IsShownOnScreen(Control& control);
 bool IsTopMost(Form& form);
 bool IsInTaskbar(Form& form);
-bool HasFrame(Form& form);          // a title bar and border
+bool HasFrame(Form& form);  // a title bar and border
 bool IsResizable(Form& form);
 // The family of the font the window system uses for the control's text (after substitution).
 std::string ShownFontFamily(Control& control);
@@ -105,8 +105,7 @@ std::vector<std::uint32_t> PicturePixels(const Picture& picture);
 // The same for bytes as the toolkit's own reader of the format ("ico", "bmp", "jpeg") reads them
 // (the first image of an icon or cursor), and the size that reader reports before reading (0 x 0
 // when it cannot).
-std::vector<std::uint32_t> ToolkitPixels(const std::vector<unsigned char>& bytes,
-                                         const char* format);
+std::vector<std::uint32_t> ToolkitPixels(const std::vector<unsigned char>& bytes, const char* format);
 std::pair<int, int> ToolkitImageSize(const std::vector<unsigned char>& bytes, const char* format);
 
 // PropertyChanged names a user control raised since its host last loaded, in order.

@@ -13,8 +13,8 @@ namespace qby {
 class Timer : public Control {
 public:
     struct Props {
-        std::optional<bool> Enabled{};     // default True
-        std::optional<int> Interval{};     // milliseconds, default 0
+        std::optional<bool> Enabled{};  // default True
+        std::optional<int> Interval{};  // milliseconds, default 0
         std::optional<std::string> Tag{};
     };
 

@@ -97,7 +97,7 @@ inline constexpr int vbFormControlMenu = 0;  // the window's close box
 inline constexpr int vbFormCode = 1;         // Unload called by code
 inline constexpr int vbAppWindows = 2;       // the desktop session ends
 inline constexpr int vbAppTaskManager = 3;
-inline constexpr int vbFormMDIForm = 4;      // a child closes because its main frame closes
+inline constexpr int vbFormMDIForm = 4;  // a child closes because its main frame closes
 inline constexpr int vbFormOwner = 5;
 
 // Form border styles.

@@ -67,11 +67,26 @@ void UserControlImpl::sizeChanged(bool)
     --resizeDepth;
 }
 
-void UserControlImpl::raiseMouseDown(int b, int s, float x, float y) { Access::ucMouse(*control(), 0, b, s, x, y); }
-void UserControlImpl::raiseMouseMove(int b, int s, float x, float y) { Access::ucMouse(*control(), 1, b, s, x, y); }
-void UserControlImpl::raiseMouseUp(int b, int s, float x, float y) { Access::ucMouse(*control(), 2, b, s, x, y); }
-void UserControlImpl::raiseClick() { Access::ucClick(*control(), false); }
-void UserControlImpl::raiseDblClick() { Access::ucClick(*control(), true); }
+void UserControlImpl::raiseMouseDown(int b, int s, float x, float y)
+{
+    Access::ucMouse(*control(), 0, b, s, x, y);
+}
+void UserControlImpl::raiseMouseMove(int b, int s, float x, float y)
+{
+    Access::ucMouse(*control(), 1, b, s, x, y);
+}
+void UserControlImpl::raiseMouseUp(int b, int s, float x, float y)
+{
+    Access::ucMouse(*control(), 2, b, s, x, y);
+}
+void UserControlImpl::raiseClick()
+{
+    Access::ucClick(*control(), false);
+}
+void UserControlImpl::raiseDblClick()
+{
+    Access::ucClick(*control(), true);
+}
 
 bool UserControlImpl::hiddenAtRunTime() const
 {
@@ -84,8 +99,7 @@ void AddUserControl(DesignContext& context, UserControl& control, const UserCont
     if (Access::implOf(control) != nullptr)
         return;
     ContainerNode* node = ContainerOf(context, props.Container);
-    UserControlImpl* impl =
-        Adopt(context, std::make_unique<UserControlImpl>(&control, context.live, node), control);
+    UserControlImpl* impl = Adopt(context, std::make_unique<UserControlImpl>(&control, context.live, node), control);
     Finish(*impl);
 
     DesignContext inner(context.live, &control, impl);
@@ -199,8 +213,8 @@ void Access::ucClick(UserControl& control, bool doubleClick)
 
 }  // namespace detail
 
-using detail::DispatchScope;
 using detail::Access;
+using detail::DispatchScope;
 using namespace detail;
 
 namespace {
@@ -215,10 +229,8 @@ detail::UserControlImpl* ucImpl(detail::ControlImpl* impl)
 
 // ---- UserControl ------------------------------------------------------------------------
 
-UserControl::UserControl(ControlHost* host, std::string name, int index)
-    : VisualControl(host, std::move(name), index)
-{
-}
+UserControl::UserControl(ControlHost* host, std::string name, int index) : VisualControl(host, std::move(name), index)
+{}
 
 UserControl::UserControl() = default;
 
@@ -340,8 +352,7 @@ void UserControl::UserControl_MouseUp(int Button, int Shift, float X, float Y)
 
 ExternalControl::ExternalControl(ControlHost* host, std::string name, int index)
     : VisualControl(host, std::move(name), index)
-{
-}
+{}
 
 ExternalControl::~ExternalControl()
 {
@@ -393,30 +404,29 @@ void ExternalControl::buildDefault(DesignContext& context)
     Design(context).Add(*this, std::string());
 }
 
-void Design::addUserControl(UserControl& control, const UserControl::Props& props,
-                            const PropertyBag* stored)
+void Design::addUserControl(UserControl& control, const UserControl::Props& props, const PropertyBag* stored)
 {
     context_.added.push_back(&control);
     AddUserControl(context_, control, props, stored);
 }
 
-ExternalControl& Design::Add(ExternalControl& control, const std::string& classId,
-                             const UserControl::Props& props)
+ExternalControl& Design::Add(ExternalControl& control, const std::string& classId, const UserControl::Props& props)
 {
     return Add(control, classId, props, PropertyBag());
 }
 
-ExternalControl& Design::Add(ExternalControl& control, const std::string& classId,
-                             const UserControl::Props& props, const PropertyBag& stored)
+ExternalControl& Design::Add(ExternalControl& control, const std::string& classId, const UserControl::Props& props,
+                             const PropertyBag& stored)
 {
     if (Access::implOf(control) != nullptr)
         return control;
     std::unique_ptr<UserControl> object = classId.empty() ? nullptr : createByClassId(classId);
     if (!object) {
         // The class could not be made: the window loads without it.
-        auto* impl = Adopt(context_, std::make_unique<VisualImpl>(&control, context_.live,
-                                                                  ContainerOf(context_, props.Container), false),
-                           control);
+        auto* impl =
+            Adopt(context_,
+                  std::make_unique<VisualImpl>(&control, context_.live, ContainerOf(context_, props.Container), false),
+                  control);
         impl->visible = false;
         Finish(*impl);
         return control;

@@ -184,8 +184,7 @@ void ContainerNode::restack()
 
 VisualImpl::VisualImpl(Control* proxy, FormLive& live, ContainerNode* container, bool windowed)
     : ControlImpl(proxy, live), container(container), windowed(windowed)
-{
-}
+{}
 
 VisualImpl::~VisualImpl()
 {
@@ -259,8 +258,8 @@ void VisualImpl::setGeometryTwips(double newLeft, double newTop, double newWidth
         sizeChanged(true);
 }
 
-void VisualImpl::setUnitGeometry(std::optional<double> l, std::optional<double> t,
-                                 std::optional<double> w, std::optional<double> h)
+void VisualImpl::setUnitGeometry(std::optional<double> l, std::optional<double> t, std::optional<double> w,
+                                 std::optional<double> h)
 {
     if (container == nullptr)
         return;
@@ -360,8 +359,8 @@ void VisualImpl::mousePress(QMouseEvent* event)
 void VisualImpl::mouseMove(QMouseEvent* event)
 {
     const QPointF units = eventUnits(event->position());
-    raiseMouseMove(ButtonBits(event->buttons()), ShiftBits(event->modifiers()),
-                   static_cast<float>(units.x()), static_cast<float>(units.y()));
+    raiseMouseMove(ButtonBits(event->buttons()), ShiftBits(event->modifiers()), static_cast<float>(units.x()),
+                   static_cast<float>(units.y()));
 }
 
 void VisualImpl::mouseRelease(QMouseEvent* event)
@@ -371,8 +370,7 @@ void VisualImpl::mouseRelease(QMouseEvent* event)
         return;
     const QPointF units = eventUnits(event->position());
     const bool inside = widget && widget->rect().contains(event->position().toPoint());
-    raiseMouseUp(button, ShiftBits(event->modifiers()), static_cast<float>(units.x()),
-                 static_cast<float>(units.y()));
+    raiseMouseUp(button, ShiftBits(event->modifiers()), static_cast<float>(units.x()), static_cast<float>(units.y()));
     if (clicks_.release(button, inside))
         raiseClick();
 }

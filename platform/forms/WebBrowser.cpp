@@ -117,10 +117,7 @@ namespace qby {
 
 using detail::DispatchScope;
 
-WebBrowser::WebBrowser(ControlHost* host, std::string name, int index)
-    : VisualControl(host, std::move(name), index)
-{
-}
+WebBrowser::WebBrowser(ControlHost* host, std::string name, int index) : VisualControl(host, std::move(name), index) {}
 
 void WebBrowser::Navigate2(const std::string& path)
 {
@@ -146,8 +143,7 @@ bool WebBrowser::ShowsPicture()
 void WebBrowser::build(detail::DesignContext& context, const Props& p)
 {
     detail::ContainerNode* container = detail::ContainerOf(context, p.Container);
-    auto* impl = detail::Adopt(context, std::make_unique<detail::WebBrowserImpl>(this, context.live, container),
-                               *this);
+    auto* impl = detail::Adopt(context, std::make_unique<detail::WebBrowserImpl>(this, context.live, container), *this);
     detail::ApplyCommon(*impl, p);
     detail::Finish(*impl);
 }

@@ -44,8 +44,10 @@ double Rnd()
     auto& r = random();
     if (r.source) {
         const double value = r.source();
-        if (!(value >= 0.0)) return 0.0;  // also NaN
-        if (value >= 1.0) return std::nextafter(1.0, 0.0);
+        if (!(value >= 0.0))
+            return 0.0;  // also NaN
+        if (value >= 1.0)
+            return std::nextafter(1.0, 0.0);
         return value;
     }
     // 53 random bits: a double in [0, 1).

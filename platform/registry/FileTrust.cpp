@@ -43,9 +43,10 @@ bool isPrivateGroupUncached(uid_t owner, gid_t group)
     std::vector<char> userBuffer;
     passwd user{};
     passwd* foundUser = nullptr;
-    if (withBuffer(userBuffer, [&](char* buffer, std::size_t size) {
-            return ::getpwuid_r(owner, &user, buffer, size, &foundUser);
-        }) != 0 ||
+    if (withBuffer(userBuffer,
+                   [&](char* buffer, std::size_t size) {
+                       return ::getpwuid_r(owner, &user, buffer, size, &foundUser);
+                   }) != 0 ||
         foundUser == nullptr || user.pw_gid != group || user.pw_name == nullptr) {
         return false;
     }
@@ -53,9 +54,10 @@ bool isPrivateGroupUncached(uid_t owner, gid_t group)
     std::vector<char> groupBuffer;
     struct group entry {};
     struct group* foundGroup = nullptr;
-    if (withBuffer(groupBuffer, [&](char* buffer, std::size_t size) {
-            return ::getgrgid_r(group, &entry, buffer, size, &foundGroup);
-        }) != 0 ||
+    if (withBuffer(groupBuffer,
+                   [&](char* buffer, std::size_t size) {
+                       return ::getgrgid_r(group, &entry, buffer, size, &foundGroup);
+                   }) != 0 ||
         foundGroup == nullptr || entry.gr_name == nullptr || name != entry.gr_name) {
         return false;
     }
@@ -175,8 +177,7 @@ Trust trustOfError(int error)
 TrustedFile::TrustedFile(TrustedFile&& other) noexcept
     : trust_(other.trust_), error_(other.error_), descriptor_(std::exchange(other.descriptor_, -1)),
       location_(std::move(other.location_))
-{
-}
+{}
 
 TrustedFile& TrustedFile::operator=(TrustedFile&& other) noexcept
 {

@@ -80,13 +80,10 @@ struct SECURITY_ATTRIBUTES {
 //   every key and value that still parses is read and written back.
 // - Every function may be called from any thread; handles are shared by all threads.
 LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result);
-LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data,
-                      DWORD* dataSize);
-LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options,
-                     REGSAM access, const SECURITY_ATTRIBUTES* security, HKEY* result,
-                     DWORD* disposition);
-LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type, const BYTE* data,
-                    DWORD dataSize);
+LONG RegQueryValueExA(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* dataSize);
+LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options, REGSAM access,
+                     const SECURITY_ATTRIBUTES* security, HKEY* result, DWORD* disposition);
+LONG RegSetValueExA(HKEY key, const char* valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
 LONG RegCloseKey(HKEY key);
 // Removes a key with all its subkeys and values (used when a library unregisters itself); with a
 // null or empty subkey it removes the key's values and subkeys and keeps the key.

@@ -26,7 +26,8 @@ ReplaceStepHook g_replaceStepHook = nullptr;
 
 void reachedStep(ReplaceStep step)
 {
-    if (g_replaceStepHook) g_replaceStepHook(step);
+    if (g_replaceStepHook)
+        g_replaceStepHook(step);
 }
 
 std::string baseNameOf(const std::string& path)
@@ -146,18 +147,11 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes)
     FileRead result;
     TrustedFile file = TrustedFile::open(path, false);
     switch (file.trust()) {
-    case Trust::Trusted:
-        break;
-    case Trust::Missing:
-        result.status = FileStatus::Missing;
-        return result;
+    case Trust::Trusted: break;
+    case Trust::Missing: result.status = FileStatus::Missing; return result;
     case Trust::NotRegular:
-    case Trust::Untrusted:
-        result.status = FileStatus::Refused;
-        return result;
-    case Trust::Failed:
-        result.error = file.error();
-        return result;
+    case Trust::Untrusted: result.status = FileStatus::Refused; return result;
+    case Trust::Failed: result.error = file.error(); return result;
     }
     const int descriptor = file.descriptor();
     struct stat info {};
@@ -210,14 +204,16 @@ FileStatus replaceFile(const std::string& path, std::string_view bytes, mode_t m
     reachedStep(ReplaceStep::TemporaryCreated);
     const std::size_t half = bytes.size() / 2;
     bool written = ::fchmod(descriptor, mode) == 0 && writeAll(descriptor, bytes.substr(0, half));
-    if (written) reachedStep(ReplaceStep::HalfWritten);
+    if (written)
+        reachedStep(ReplaceStep::HalfWritten);
     written = written && writeAll(descriptor, bytes.substr(half)) && ::fsync(descriptor) == 0;
     error = errno;
     if (::close(descriptor) != 0 && written) {
         written = false;
         error = errno;
     }
-    if (written) reachedStep(ReplaceStep::Flushed);
+    if (written)
+        reachedStep(ReplaceStep::Flushed);
     if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         error = written ? errno : error;
         ::unlink(temporary.c_str());
@@ -310,7 +306,7 @@ std::string folderOf(const std::string& path)
 
 bool makeFolders(const std::string& folder, mode_t mode)
 {
-    for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         std::string step = folder.substr(0, slash);
         if (!step.empty() && ::mkdir(step.c_str(), mode) != 0 && errno != EEXIST) {
             return false;

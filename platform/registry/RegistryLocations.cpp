@@ -97,8 +97,8 @@ std::string machineRegistryPathFor(const std::string& executable)
     // above the executable's.
     static constexpr std::string_view installedFolder = "/lib/quillby";
     const std::string folder = folderOf(executable);
-    std::string prefix = folder.ends_with(installedFolder) ? folder.substr(0, folder.size() - installedFolder.size())
-                                                           : folderOf(folder);
+    std::string prefix =
+        folder.ends_with(installedFolder) ? folder.substr(0, folder.size() - installedFolder.size()) : folderOf(folder);
     if (prefix == "/") {
         prefix.clear();
     }

@@ -27,14 +27,10 @@ LONG errorOf(const FileRead& file)
 LONG errorOf(FileStatus status)
 {
     switch (status) {
-    case FileStatus::Ok:
-        return ERROR_SUCCESS;
-    case FileStatus::Refused:
-        return ERROR_ACCESS_DENIED;
-    case FileStatus::Busy:
-        return ERROR_LOCK_VIOLATION;
-    default:
-        return ERROR_CANTWRITE;
+    case FileStatus::Ok: return ERROR_SUCCESS;
+    case FileStatus::Refused: return ERROR_ACCESS_DENIED;
+    case FileStatus::Busy: return ERROR_LOCK_VIOLATION;
+    default: return ERROR_CANTWRITE;
     }
 }
 
@@ -42,8 +38,7 @@ LONG errorOf(FileStatus status)
 
 Store::Store(std::string path, FolderPolicy policy)
     : path_(std::move(path)), folder_(folderOf(path_)), lockPath_(path_ + ".lock"), policy_(policy)
-{
-}
+{}
 
 bool Store::folderWritable() const
 {

@@ -36,7 +36,7 @@ enum class FolderPolicy {
 };
 
 struct Snapshot {
-    LONG error = ERROR_SUCCESS;         // why the file could not be read, if it could not
+    LONG error = ERROR_SUCCESS;        // why the file could not be read, if it could not
     std::shared_ptr<const Tree> tree;  // never null; empty when missing or unreadable
 };
 

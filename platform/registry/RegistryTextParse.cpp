@@ -311,10 +311,7 @@ private:
         return true;
     }
 
-    std::string problemAt(const char* what) const
-    {
-        return "line " + std::to_string(lineNumber_) + ": " + what;
-    }
+    std::string problemAt(const char* what) const { return "line " + std::to_string(lineNumber_) + ": " + what; }
 
     bool parseValueLine(std::string_view line, Value& value)
     {

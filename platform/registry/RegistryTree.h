@@ -17,8 +17,8 @@
 
 namespace qby::registry {
 
-inline constexpr std::size_t kMaxKeyNameBytes = 255;     // one level of a key path
-inline constexpr std::size_t kMaxKeyDepth = 512;         // levels of a key path below its root
+inline constexpr std::size_t kMaxKeyNameBytes = 255;  // one level of a key path
+inline constexpr std::size_t kMaxKeyDepth = 512;      // levels of a key path below its root
 inline constexpr std::size_t kMaxValueNameBytes = 16383;
 inline constexpr std::size_t kMaxValueDataBytes = 256u << 10;  // its bytes fit a file as hex text
 
@@ -39,7 +39,10 @@ std::string foldCase(std::string_view text);
 bool equalFolded(std::string_view a, std::string_view b);
 
 // A byte that may stand in a key or value name: printable ASCII or any byte of 0x80 and above.
-inline bool isNameByte(unsigned char c) { return c >= 0x20 && c != 0x7F; }
+inline bool isNameByte(unsigned char c)
+{
+    return c >= 0x20 && c != 0x7F;
+}
 // A key name: levels separated by '\', none empty, none longer than kMaxKeyNameBytes, and no
 // more than a root and kMaxKeyDepth levels below it.
 bool isValidKeyPath(std::string_view path);

@@ -51,12 +51,9 @@ LONG visitKey(const OpenKey& key, Visit&& visit)
 std::vector<Place> readPlaces(const OpenKey& key)
 {
     switch (key.root) {
-    case Root::CurrentUser:
-        return {userPlace(key.path)};
-    case Root::LocalMachine:
-        return {machinePlace(key.path)};
-    case Root::ClassesRoot:
-        break;
+    case Root::CurrentUser: return {userPlace(key.path)};
+    case Root::LocalMachine: return {machinePlace(key.path)};
+    case Root::ClassesRoot: break;
     }
     std::string classesPath = joinPath(kClasses, key.path);
     return {userPlace(classesPath), machinePlace(classesPath)};
@@ -65,12 +62,9 @@ std::vector<Place> readPlaces(const OpenKey& key)
 Place writePlace(const OpenKey& key)
 {
     switch (key.root) {
-    case Root::CurrentUser:
-        return userPlace(key.path);
-    case Root::LocalMachine:
-        return machinePlace(key.path);
-    case Root::ClassesRoot:
-        break;
+    case Root::CurrentUser: return userPlace(key.path);
+    case Root::LocalMachine: return machinePlace(key.path);
+    case Root::ClassesRoot: break;
     }
     std::string classesPath = joinPath(kClasses, key.path);
     return classesGoMachineWide() ? machinePlace(classesPath) : userPlace(classesPath);

@@ -10,16 +10,13 @@ namespace qby {
 Picture LoadResPicture(std::string_view name, int kind)
 {
     switch (kind) {
-    case vbResBitmap:
-        return Picture::FromEncodedBytes(LoadResData(name, "BITMAP"));
-    case vbResIcon:
-        return Picture::FromEncodedBytes(LoadResData(name, "ICON"));
+    case vbResBitmap: return Picture::FromEncodedBytes(LoadResData(name, "BITMAP"));
+    case vbResIcon: return Picture::FromEncodedBytes(LoadResData(name, "ICON"));
     case vbResCursor: {
         std::vector<std::uint8_t> bytes = LoadResData(name, "CURSOR");
         return bytes.empty() ? Picture() : Picture::CursorFromEncodedBytes(bytes);
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -153,8 +153,7 @@ public:
         for (auto it = std::lower_bound(embedded.begin(), embedded.end(), prefix, KeyBefore);
              it != embedded.end() && it->key.starts_with(prefix); ++it)
             names[it->key] = it->name;
-        for (auto it = added_.lower_bound(prefix);
-             it != added_.end() && it->first.starts_with(prefix); ++it)
+        for (auto it = added_.lower_bound(prefix); it != added_.end() && it->first.starts_with(prefix); ++it)
             names[it->first] = it->second.name;
         std::vector<std::string> result;
         for (const auto& [key, name] : names)
@@ -192,8 +191,7 @@ public:
     void Add(std::string_view type, std::string_view name, std::vector<std::uint8_t> bytes)
     {
         AddedEntry entry{std::string(type), std::string(WithoutNumberSign(name)),
-                         QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                    static_cast<qsizetype>(bytes.size()))};
+                         QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()))};
         std::lock_guard lock(mutex_);
         added_[KeyOf(type, name)] = std::move(entry);
     }
@@ -207,10 +205,7 @@ public:
 private:
     Store() = default;
 
-    static bool KeyBefore(const EmbeddedEntry& entry, const std::string& key)
-    {
-        return entry.key < key;
-    }
+    static bool KeyBefore(const EmbeddedEntry& entry, const std::string& key) { return entry.key < key; }
 
     const EmbeddedEntry* FindEmbeddedLocked(const std::string& key)
     {
@@ -251,18 +246,13 @@ private:
                 continue;  // a file directly under the root has no type
             const std::string_view file = path.substr(slash + 1);
             const std::size_t dot = file.rfind('.');
-            const std::string_view name =
-                dot != 0 && dot != std::string_view::npos ? file.substr(0, dot) : file;
+            const std::string_view name = dot != 0 && dot != std::string_view::npos ? file.substr(0, dot) : file;
             const std::string_view type = path.substr(0, slash);
             embedded_.push_back({KeyOf(type, name), type, name, path});
         }
         // Stable: of the paths that give one key, the first in the sorted list stays first.
-        auto keyBefore = [](const EmbeddedEntry& a, const EmbeddedEntry& b) {
-            return a.key < b.key;
-        };
-        auto sameKey = [](const EmbeddedEntry& a, const EmbeddedEntry& b) {
-            return a.key == b.key;
-        };
+        auto keyBefore = [](const EmbeddedEntry& a, const EmbeddedEntry& b) { return a.key < b.key; };
+        auto sameKey = [](const EmbeddedEntry& a, const EmbeddedEntry& b) { return a.key == b.key; };
         std::stable_sort(embedded_.begin(), embedded_.end(), keyBefore);
         embedded_.erase(std::unique(embedded_.begin(), embedded_.end(), sameKey), embedded_.end());
     }

@@ -1,8 +1,8 @@
 #include "platform/shell/Shell.h"
 
 #include <algorithm>
-#include <utility>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -23,7 +23,10 @@ bool IsControlCharacter(char c)
     return code < 0x20 || code == 0x7F;
 }
 
-std::string TextOf(const char* text) { return text ? std::string(text) : std::string(); }
+std::string TextOf(const char* text)
+{
+    return text ? std::string(text) : std::string();
+}
 
 }  // namespace
 
@@ -38,7 +41,8 @@ std::int32_t ShellExecuteA(std::int32_t hwnd, const char* verb, const char* file
                            const char* directory, int show)
 {
     ShellRequest request{hwnd, TextOf(verb), TextOf(file), TextOf(parameters), TextOf(directory), show};
-    if (request.file.empty()) return SE_ERR_FNF;
+    if (request.file.empty())
+        return SE_ERR_FNF;
     if (request.file.front() == '-' || std::ranges::any_of(request.file, IsControlCharacter)) {
         return SE_ERR_ACCESSDENIED;
     }

@@ -12,9 +12,9 @@
 
 inline constexpr int SW_SHOWNORMAL = 1;
 
-inline constexpr std::int32_t SE_ERR_FNF = 2;             // no target given
-inline constexpr std::int32_t SE_ERR_ACCESSDENIED = 5;    // target refused as unsafe
-inline constexpr std::int32_t SE_ERR_NOASSOC = 31;        // no program could be started for it
+inline constexpr std::int32_t SE_ERR_FNF = 2;           // no target given
+inline constexpr std::int32_t SE_ERR_ACCESSDENIED = 5;  // target refused as unsafe
+inline constexpr std::int32_t SE_ERR_NOASSOC = 31;      // no program could be started for it
 inline constexpr std::int32_t SHELL_REQUEST_HANDED_OVER = 42;
 
 struct ShellRequest {

@@ -35,7 +35,8 @@ bool HasScheme(const std::string& target)
 // file of that name is looked for (one placed in the program's folder would be opened instead).
 std::string QualifiedTarget(const std::string& file)
 {
-    if (HasScheme(file) || strncasecmp(file.c_str(), "www.", 4) != 0) return file;
+    if (HasScheme(file) || strncasecmp(file.c_str(), "www.", 4) != 0)
+        return file;
     return "http://" + file;
 }
 
@@ -49,7 +50,8 @@ std::string AbsoluteSearchPath()
         const std::size_t colon = rest.find(':');
         const std::string_view entry = rest.substr(0, colon);
         if (!entry.empty() && entry.front() == '/') {
-            if (!kept.empty()) kept += ':';
+            if (!kept.empty())
+                kept += ':';
             kept += entry;
         }
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
@@ -79,7 +81,8 @@ std::vector<std::string> OpenerEnvironment(const std::string& searchPath)
 {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (strncmp(*entry, "PATH=", 5) != 0) entries.emplace_back(*entry);
+        if (strncmp(*entry, "PATH=", 5) != 0)
+            entries.emplace_back(*entry);
     }
     entries.push_back("PATH=" + searchPath);
     return entries;
@@ -106,23 +109,27 @@ std::int32_t LaunchWithXdgOpen(const ShellRequest& request)
 {
     const std::string searchPath = AbsoluteSearchPath();
     std::string program = FindProgram("xdg-open", searchPath);
-    if (program.empty()) return SE_ERR_NOASSOC;
+    if (program.empty())
+        return SE_ERR_NOASSOC;
     std::string target = QualifiedTarget(request.file);
     char* arguments[] = {program.data(), target.data(), nullptr};
     std::vector<std::string> environment = OpenerEnvironment(searchPath);
     std::vector<char*> environmentPointers;
-    for (std::string& entry : environment) environmentPointers.push_back(entry.data());
+    for (std::string& entry : environment)
+        environmentPointers.push_back(entry.data());
     environmentPointers.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return SE_ERR_NOASSOC;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return SE_ERR_NOASSOC;
     // Started in the root folder, whatever folder the request names: no file of the program's
     // folder, nor the folder itself, is the opener's to find.
     posix_spawn_file_actions_addchdir_np(&actions, "/");
     pid_t child = 0;
     int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return SE_ERR_NOASSOC;
+    if (failed != 0)
+        return SE_ERR_NOASSOC;
     ReapInBackground(child);
     return SHELL_REQUEST_HANDED_OVER;
 }

@@ -90,8 +90,8 @@ void AudioOutput::StartOpenLocked(Lock& lock, Clock::time_point deadline, std::o
         QbySoundFormat obtained{};
         if (!backend || !backend->open(&obtained))
             return;
-        if (obtained.sampleRate < kMinSampleRate || obtained.sampleRate > kMaxSampleRate ||
-            obtained.channels < 1 || obtained.channels > kMaxChannels) {
+        if (obtained.sampleRate < kMinSampleRate || obtained.sampleRate > kMaxSampleRate || obtained.channels < 1 ||
+            obtained.channels > kMaxChannels) {
             backend->close();
             return;
         }
@@ -114,8 +114,8 @@ void AudioOutput::StartOpenLocked(Lock& lock, Clock::time_point deadline, std::o
         *opened = format_;
 }
 
-bool AudioOutput::Play(std::shared_ptr<const std::vector<std::uint8_t>> samples,
-                       std::chrono::microseconds duration, SoundPlayback& timing)
+bool AudioOutput::Play(std::shared_ptr<const std::vector<std::uint8_t>> samples, std::chrono::microseconds duration,
+                       SoundPlayback& timing)
 {
     Lock lock(mutex_);
     if (!backend_ || !samples || samples->empty())
@@ -236,7 +236,8 @@ bool AudioOutput::RunCall(Lock& lock, std::function<void()> work, std::function<
         ReportCaughtException("Starting a call of the sound device", FailureKind::Expected);
         return false;
     }
-    return !wait || WaitOrGiveUpLocked(lock, [&] { return callsEnded_ >= call; }, deadline);
+    return !wait || WaitOrGiveUpLocked(
+                        lock, [&] { return callsEnded_ >= call; }, deadline);
 }
 
 void AudioOutput::RunCallHere(Lock& lock, const std::function<void()>& work)
@@ -254,7 +255,8 @@ bool AudioOutput::WaitForNoCallLocked(Lock& lock, Clock::time_point deadline)
     // An earlier sound gave up on the call under way: so does this one, at once.
     if (callsEnded_ != callsStarted_ && callGivenUp_)
         return false;
-    return WaitOrGiveUpLocked(lock, [this] { return callsEnded_ == callsStarted_; }, deadline);
+    return WaitOrGiveUpLocked(
+        lock, [this] { return callsEnded_ == callsStarted_; }, deadline);
 }
 
 bool AudioOutput::WaitOrGiveUpLocked(Lock& lock, const std::function<bool()>& done, Clock::time_point deadline)

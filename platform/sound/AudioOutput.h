@@ -101,7 +101,7 @@ private:
     void ReleaseWhenIdle();
     Clock::time_point NowLocked() const;
 
-    mutable std::mutex mutex_;  // guards the fields below; never held across a call into the backend
+    mutable std::mutex mutex_;         // guards the fields below; never held across a call into the backend
     std::condition_variable changed_;  // a call ended, the test clock moved, or the release moved
 
     const QbySoundBackend* backend_ = nullptr;  // set while a device is open

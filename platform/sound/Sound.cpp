@@ -53,8 +53,7 @@ BOOL RecordSound(PlayState& state, std::span<const std::uint8_t> image)
     return 1;
 }
 
-BOOL PlayOnDevice(PlayState& state, std::span<const std::uint8_t> image,
-                  std::chrono::steady_clock::time_point called)
+BOOL PlayOnDevice(PlayState& state, std::span<const std::uint8_t> image, std::chrono::steady_clock::time_point called)
 {
     // A damaged image never opens the device.
     if (!sound::ParseWaveImage(image))
@@ -91,8 +90,7 @@ BOOL PlayOnDevice(PlayState& state, std::span<const std::uint8_t> image,
 BOOL PlaySoundA(const void* sound, HMODULE, DWORD flags, std::size_t soundSize)
 {
     const auto called = std::chrono::steady_clock::now();
-    if (!(flags & SND_MEMORY) || (flags & SND_ASYNC) || sound == nullptr || soundSize == 0 ||
-        qby::IsEnding())
+    if (!(flags & SND_MEMORY) || (flags & SND_ASYNC) || sound == nullptr || soundSize == 0 || qby::IsEnding())
         return 0;
     PlayState& state = State();
     // A sound asked for from inside a sound (a clock callback of a recorder) would wait for

@@ -44,16 +44,15 @@ struct QbySoundBackend {
     int (*alive)(void);
     // Plays whole frames in the device's format and returns once they have been heard. 0 when no
     // device is open, or it stopped or stalled (more than two seconds late) on the way.
-    int (*play)(const uint8_t* samples, size_t size, int64_t durationMicroseconds,
-                QbySoundTimes* times);
+    int (*play)(const uint8_t* samples, size_t size, int64_t durationMicroseconds, QbySoundTimes* times);
     // Closes the device and shuts SDL's audio. Harmless when nothing is open.
     void (*close)(void);
 
     // Decodes a checked WAVE image with SDL's reader and converts it to `output`, writing at most
     // `capacity` bytes (whole frames) to `out`; what would come after is dropped. The number of
     // bytes written, or -1 when the image cannot be read or converted.
-    int64_t (*convert)(const uint8_t* image, size_t imageSize, const QbySoundFormat* output,
-                       uint8_t* out, size_t capacity);
+    int64_t (*convert)(const uint8_t* image, size_t imageSize, const QbySoundFormat* output, uint8_t* out,
+                       size_t capacity);
 
     // Closes an idle device that works, keeping SDL's audio started (the sound server stays
     // connected, without a stream), so that the next open is quicker; closes it like `close`

@@ -29,8 +29,7 @@ BackendState& State()
 std::string DefaultSoundBackendFile()
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&DefaultSoundBackendFile), &info) == 0 ||
-        info.dli_fname == nullptr)
+    if (dladdr(reinterpret_cast<const void*>(&DefaultSoundBackendFile), &info) == 0 || info.dli_fname == nullptr)
         return {};
     const std::filesystem::path folder = std::filesystem::path(info.dli_fname).parent_path();
     // Without a folder the name alone would be searched for along the library path.
@@ -49,8 +48,7 @@ const QbySoundBackend* LoadSoundBackend(const std::string& file)
     using Entry = const QbySoundBackend* (*)();
     const auto entry = reinterpret_cast<Entry>(dlsym(library, kQbySoundBackendSymbol));
     const QbySoundBackend* backend = entry ? entry() : nullptr;
-    if (!backend || backend->version != kQbySoundBackendVersion ||
-        backend->size < sizeof(QbySoundBackend)) {
+    if (!backend || backend->version != kQbySoundBackendVersion || backend->size < sizeof(QbySoundBackend)) {
         dlclose(library);  // nothing of it was used
         return nullptr;
     }

@@ -31,8 +31,7 @@ std::uint16_t Read16(std::span<const std::uint8_t> bytes, std::size_t at)
 std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t at)
 {
     return static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
-           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+           (static_cast<std::uint32_t>(bytes[at + 2]) << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
 
 bool HasTag(std::span<const std::uint8_t> bytes, std::size_t at, const char (&tag)[5])
@@ -74,8 +73,7 @@ std::optional<WaveFormat> ParseFormat(std::span<const std::uint8_t> body)
         return std::nullopt;
     if (channels < 1 || channels > kMaxChannels)
         return std::nullopt;
-    if (rate < static_cast<std::uint32_t>(kMinSampleRate) ||
-        rate > static_cast<std::uint32_t>(kMaxSampleRate))
+    if (rate < static_cast<std::uint32_t>(kMinSampleRate) || rate > static_cast<std::uint32_t>(kMaxSampleRate))
         return std::nullopt;
     if (blockAlign != channels * bits / 8)
         return std::nullopt;
@@ -132,17 +130,15 @@ std::optional<WaveData> ParseWaveImage(std::span<const std::uint8_t> image)
         } else if (HasTag(image, offset, "data")) {
             if (!format)
                 return std::nullopt;
-            const std::size_t blockAlign =
-                static_cast<std::size_t>(format->channels * format->bitsPerSample / 8);
+            const std::size_t blockAlign = static_cast<std::size_t>(format->channels * format->bitsPerSample / 8);
             const std::uint64_t frames = length / blockAlign;
             if (frames == 0)
                 return std::nullopt;
             const std::uint64_t micros = frames * 1'000'000 / static_cast<std::uint64_t>(format->sampleRate);
-            if (micros > static_cast<std::uint64_t>(
-                             std::chrono::duration_cast<std::chrono::microseconds>(kMaxDuration).count()))
+            if (micros >
+                static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(kMaxDuration).count()))
                 return std::nullopt;
-            return WaveData{*format, content.first(frames * blockAlign), frames,
-                            std::chrono::microseconds(micros)};
+            return WaveData{*format, content.first(frames * blockAlign), frames, std::chrono::microseconds(micros)};
         }
         offset = body + length + (length & 1);
         if (offset > image.size())
@@ -156,24 +152,22 @@ OutputFormat ModelOutputFormat()
     return OutputFormat{44100, 2, kSampleFloat32};
 }
 
-std::optional<DecodedSound> DecodeWaveImage(std::span<const std::uint8_t> image,
-                                            const OutputFormat& output)
+std::optional<DecodedSound> DecodeWaveImage(std::span<const std::uint8_t> image, const OutputFormat& output)
 {
     const std::optional<WaveData> wave = ParseWaveImage(image);
     if (!wave)
         return std::nullopt;
-    if (output.sampleRate < kMinSampleRate || output.sampleRate > kMaxSampleRate ||
-        output.channels < 1 || output.channels > kMaxChannels)
+    if (output.sampleRate < kMinSampleRate || output.sampleRate > kMaxSampleRate || output.channels < 1 ||
+        output.channels > kMaxChannels)
         return std::nullopt;
     const std::size_t outputFrameBytes =
         static_cast<std::size_t>(output.channels) * SampleBits(output.sampleFormat) / 8;
     if (outputFrameBytes == 0)
         return std::nullopt;
     // The output is cut to the sound's own length: the resampler's padding after it is dropped.
-    const std::uint64_t outputFrames =
-        (wave->frames * static_cast<std::uint64_t>(output.sampleRate) +
-         static_cast<std::uint64_t>(wave->format.sampleRate) / 2) /
-        static_cast<std::uint64_t>(wave->format.sampleRate);
+    const std::uint64_t outputFrames = (wave->frames * static_cast<std::uint64_t>(output.sampleRate) +
+                                        static_cast<std::uint64_t>(wave->format.sampleRate) / 2) /
+                                       static_cast<std::uint64_t>(wave->format.sampleRate);
     if (outputFrames > kMaxOutputBytes / outputFrameBytes)
         return std::nullopt;
     const QbySoundBackend* backend = SoundBackend();
@@ -184,8 +178,8 @@ std::optional<DecodedSound> DecodeWaveImage(std::span<const std::uint8_t> image,
     const QbySoundFormat format{output.sampleRate, output.channels, output.sampleFormat};
     DecodedSound decoded{wave->format, wave->frames, wave->duration, {}};
     decoded.samples.resize(static_cast<std::size_t>(outputFrames) * outputFrameBytes);
-    const std::int64_t written = backend->convert(canonical.data(), canonical.size(), &format,
-                                                  decoded.samples.data(), decoded.samples.size());
+    const std::int64_t written =
+        backend->convert(canonical.data(), canonical.size(), &format, decoded.samples.data(), decoded.samples.size());
     if (written <= 0 || static_cast<std::uint64_t>(written) > decoded.samples.size() ||
         static_cast<std::uint64_t>(written) % outputFrameBytes != 0)
         return std::nullopt;

@@ -64,7 +64,6 @@ struct DecodedSound {
 // Parses the image, decodes it with SDL's WAVE reader from memory and converts it to `output`,
 // cut to the sound's own length. Decoding is done by the sound backend: nothing when it cannot
 // be loaded.
-std::optional<DecodedSound> DecodeWaveImage(std::span<const std::uint8_t> image,
-                                            const OutputFormat& output);
+std::optional<DecodedSound> DecodeWaveImage(std::span<const std::uint8_t> image, const OutputFormat& output);
 
 }  // namespace qby::sound

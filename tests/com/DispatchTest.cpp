@@ -35,21 +35,26 @@ protected:
     HRESULT InvokeMember(DISPID id, WORD flags, std::span<Variant> arguments, Variant* result) override
     {
         bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
-        if (put && arguments.size() != 1) return DISP_E_BADPARAMCOUNT;
+        if (put && arguments.size() != 1)
+            return DISP_E_BADPARAMCOUNT;
         switch (id) {
         case kCaption:
-            if (put) return arguments[0].ToString(&caption_);
-            if (result) *result = Variant::String(caption_);
+            if (put)
+                return arguments[0].ToString(&caption_);
+            if (result)
+                *result = Variant::String(caption_);
             return S_OK;
         case kMaxWidth:
             if (put) {
                 std::int32_t value = 0;
                 HRESULT status = arguments[0].ToLong(&value);
-                if (FAILED(status)) return status;
+                if (FAILED(status))
+                    return status;
                 maxWidth_ = std::max(value, 200);
                 return arguments[0].IsByRef() ? arguments[0].Assign(Variant::Long(maxWidth_)) : S_OK;
             }
-            if (result) *result = Variant::Long(maxWidth_);
+            if (result)
+                *result = Variant::Long(maxWidth_);
             return S_OK;
         case kPress: ++presses_; return S_OK;
         }

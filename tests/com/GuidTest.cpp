@@ -22,11 +22,11 @@ TEST(Guid, KeepsLeadingZeros)
 
 TEST(Guid, RefusesMalformedText)
 {
-    EXPECT_FALSE(ParseGuid("FFEB70BE-59CA-4DC8-B7E6-0912C15B7AB6"));      // no braces
-    EXPECT_FALSE(ParseGuid("{FFEB70BE-59CA-4DC8-B7E6-0912C15B7AB}"));     // one digit short
-    EXPECT_FALSE(ParseGuid("{FFEB70BE-59CA-4DC8-B7E6-0912C15B7AB6}x"));   // text after it
-    EXPECT_FALSE(ParseGuid("{FFEB70BE-59CA-4DC8-B7E60-912C15B7AB6}"));    // dash misplaced
-    EXPECT_FALSE(ParseGuid("{FFEB70BG-59CA-4DC8-B7E6-0912C15B7AB6}"));    // not a hex digit
+    EXPECT_FALSE(ParseGuid("FFEB70BE-59CA-4DC8-B7E6-0912C15B7AB6"));     // no braces
+    EXPECT_FALSE(ParseGuid("{FFEB70BE-59CA-4DC8-B7E6-0912C15B7AB}"));    // one digit short
+    EXPECT_FALSE(ParseGuid("{FFEB70BE-59CA-4DC8-B7E6-0912C15B7AB6}x"));  // text after it
+    EXPECT_FALSE(ParseGuid("{FFEB70BE-59CA-4DC8-B7E60-912C15B7AB6}"));   // dash misplaced
+    EXPECT_FALSE(ParseGuid("{FFEB70BG-59CA-4DC8-B7E6-0912C15B7AB6}"));   // not a hex digit
     EXPECT_FALSE(ParseGuid("{FFEB70BE-59CA-4DC8-B7E6-0912C15B7A 6}"));
     EXPECT_FALSE(ParseGuid(""));
 }

@@ -40,7 +40,8 @@ const std::string kStopAtReplaceStep = std::string(QBY_FIXTURE_DIR) + "/libqbyfi
 std::vector<char*> NullEnded(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
 }
@@ -74,13 +75,16 @@ protected:
     std::optional<std::size_t> RegisteredValues() const
     {
         std::ifstream in(userFile(), std::ios::binary);
-        if (!in) return 0;
+        if (!in)
+            return 0;
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         const qby::registry::ParsedText parsed = qby::registry::parseRegistryText(text);
-        if (!parsed.ok) return std::nullopt;
+        if (!parsed.ok)
+            return std::nullopt;
         std::size_t values = 0;
         parsed.tree.forEach([&](std::string_view path, const qby::registry::Key& key, std::size_t) {
-            if (path.starts_with("HKEY_CURRENT_USER\\SOFTWARE\\Classes\\")) values += key.values.size();
+            if (path.starts_with("HKEY_CURRENT_USER\\SOFTWARE\\Classes\\"))
+                values += key.values.size();
         });
         return values;
     }
@@ -95,11 +99,13 @@ protected:
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> arguments{kRegsvr};
-        if (unregister) arguments.push_back("-u");
+        if (unregister)
+            arguments.push_back("-u");
         arguments.push_back(kLangtext);
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry) {
-            if (!stopAt || !std::string_view(*entry).starts_with("LD_PRELOAD=")) environment.emplace_back(*entry);
+            if (!stopAt || !std::string_view(*entry).starts_with("LD_PRELOAD="))
+                environment.emplace_back(*entry);
         }
         if (stopAt) {
             posix_spawn_file_actions_adddup2(&actions, reports, kReportDescriptor);
@@ -110,7 +116,8 @@ protected:
         const std::vector<char*> argv = NullEnded(arguments);
         const std::vector<char*> envp = NullEnded(environment);
         pid_t pid = -1;
-        if (posix_spawn(&pid, kRegsvr.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        if (posix_spawn(&pid, kRegsvr.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         return pid;
     }
@@ -137,7 +144,8 @@ protected:
     static StoppedRegsvr StartRegsvrStoppingAt(bool unregister, int stop)
     {
         int reports[2];
-        if (::pipe2(reports, O_CLOEXEC) != 0) return {};
+        if (::pipe2(reports, O_CLOEXEC) != 0)
+            return {};
         StoppedRegsvr regsvr{StartRegsvr(unregister, stop, reports[1]), std::nullopt};
         ::close(reports[1]);
         // One byte for every step it reaches; the last one it reports is where it waits.
@@ -146,8 +154,10 @@ protected:
             ssize_t got;
             while ((got = ::read(reports[0], &step, 1)) < 0 && errno == EINTR) {
             }
-            if (got != 1) break;
-            if (reached == stop) regsvr.step = static_cast<ReplaceStep>(step);
+            if (got != 1)
+                break;
+            if (reached == stop)
+                regsvr.step = static_cast<ReplaceStep>(step);
         }
         ::close(reports[0]);
         return regsvr;
@@ -190,11 +200,12 @@ TEST_F(RegistrationState, RegsvrKilledAtAnyMomentLeavesAllOfTheKeysOrNone)
             ASSERT_TRUE(values) << "the file does not parse";
             EXPECT_EQ(*values, *regsvr.step == ReplaceStep::Renamed ? after : before) << "values of " << *all;
             // The next kill starts from the same state.
-            if (*values != before) RunRegsvr(!unregister);
+            if (*values != before)
+                RunRegsvr(!unregister);
             ASSERT_EQ(RegisteredValues(), before);
         }
         EXPECT_EQ(killedAt, (std::set<ReplaceStep>{ReplaceStep::TemporaryCreated, ReplaceStep::HalfWritten,
-                                                    ReplaceStep::Flushed, ReplaceStep::Renamed}));
+                                                   ReplaceStep::Flushed, ReplaceStep::Renamed}));
     }
 }
 

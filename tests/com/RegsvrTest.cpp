@@ -36,11 +36,13 @@ Outcome RunRegsvr(std::vector<std::string> arguments)
     std::string program = kBuild + "/regsvr";
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     int pipe[2];
-    if (pipe2(pipe, O_CLOEXEC) != 0) return {};
+    if (pipe2(pipe, O_CLOEXEC) != 0)
+        return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
@@ -51,7 +53,8 @@ Outcome RunRegsvr(std::vector<std::string> arguments)
     Outcome outcome;
     char buffer[256];
     ssize_t got = 0;
-    while ((got = read(pipe[0], buffer, sizeof buffer)) > 0) outcome.errors.append(buffer, static_cast<size_t>(got));
+    while ((got = read(pipe[0], buffer, sizeof buffer)) > 0)
+        outcome.errors.append(buffer, static_cast<size_t>(got));
     close(pipe[0]);
     int status = 0;
     if (failed == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
@@ -129,12 +132,12 @@ TEST_F(Regsvr, FailuresExitNonZeroWithAReason)
 {
     const std::string fixtures = QBY_FIXTURE_DIR;
     for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {kBuild + "/langtext/libmissing.so"},                      // no such library
-             {fixtures + "/libqbyfixture_NoEntryPoints.so"},            // no DllRegisterServer
-             {"-u", fixtures + "/libqbyfixture_NoEntryPoints.so"},      // no DllUnregisterServer
-             {fixtures + "/libqbyfixture_RefusingLibrary.so"},          // the call fails
-             {},                                                         // nothing to register
-             {"-x", kLangtext},                                          // unknown option
+             {kBuild + "/langtext/libmissing.so"},                  // no such library
+             {fixtures + "/libqbyfixture_NoEntryPoints.so"},        // no DllRegisterServer
+             {"-u", fixtures + "/libqbyfixture_NoEntryPoints.so"},  // no DllUnregisterServer
+             {fixtures + "/libqbyfixture_RefusingLibrary.so"},      // the call fails
+             {},                                                    // nothing to register
+             {"-x", kLangtext},                                     // unknown option
          }) {
         Outcome outcome = RunRegsvr(arguments);
         EXPECT_NE(outcome.exitStatus, 0) << ::testing::PrintToString(arguments);

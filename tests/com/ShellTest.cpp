@@ -65,8 +65,9 @@ protected:
         fs::create_directories(folder_ / "bin");
         fs::create_directories(folder_ / "work");
         fs::path script = folder_ / "bin" / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\n"
-                                 "{ pwd; printf '%s\\n' \"$@\"; echo \"count=$#\"; } > \"/dev/fd/$QUILLBY_TEST_REPORT_FD\"\n";
+        std::ofstream(script)
+            << "#!/bin/sh\n"
+               "{ pwd; printf '%s\\n' \"$@\"; echo \"count=$#\"; } > \"/dev/fd/$QUILLBY_TEST_REPORT_FD\"\n";
         fs::permissions(script, fs::perms::owner_all);
         savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
         setenv("PATH", (folder_ / "bin").c_str(), 1);
@@ -91,7 +92,8 @@ protected:
         std::string report;
         char buffer[256];
         ssize_t got = 0;
-        while ((got = read(pipe[0], buffer, sizeof buffer)) > 0) report.append(buffer, static_cast<size_t>(got));
+        while ((got = read(pipe[0], buffer, sizeof buffer)) > 0)
+            report.append(buffer, static_cast<size_t>(got));
         close(pipe[0]);
         return report;
     }
@@ -135,8 +137,9 @@ TEST_F(XdgOpen, TheOpenerIsFoundOnlyInAbsoluteFoldersOfThePath)
         std::ofstream(folder / "xdg-open") << planted;
         fs::permissions(folder / "xdg-open", fs::perms::owner_all);
     }
-    std::ofstream(systemBin() + "/xdg-open") << "#!/bin/sh\n"
-                                                "{ pwd; printf '%s\\n' \"$PATH\"; } > \"/dev/fd/$QUILLBY_TEST_REPORT_FD\"\n";
+    std::ofstream(systemBin() + "/xdg-open")
+        << "#!/bin/sh\n"
+           "{ pwd; printf '%s\\n' \"$PATH\"; } > \"/dev/fd/$QUILLBY_TEST_REPORT_FD\"\n";
     const fs::path before = fs::current_path();
     fs::current_path(running);
     setenv("PATH", (":.:bin:" + systemBin() + ":").c_str(), 1);

@@ -102,7 +102,8 @@ protected:
     static bool Loaded(const fs::path& library)
     {
         void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
-        if (handle != nullptr) dlclose(handle);
+        if (handle != nullptr)
+            dlclose(handle);
         return handle != nullptr;
     }
 
@@ -140,8 +141,10 @@ TEST_F(TrustedLibraries, WriteBitsForOthersOnTheFileItsFoldersOrTheLibraryMakeTh
     // A folder of the superuser's with the sticky bit (as /tmp): only an entry's owner may
     // replace that entry. And a group write bit for the owner's private group (umask 002).
     fs::permissions(base() / "lib", fs::perms(0755));
-    if (::geteuid() == 0) fs::permissions(machineFile().parent_path(), fs::perms(01777));
-    if (HasPrivateGroup()) fs::permissions(other, fs::perms(0775));
+    if (::geteuid() == 0)
+        fs::permissions(machineFile().parent_path(), fs::perms(01777));
+    if (HasPrivateGroup())
+        fs::permissions(other, fs::perms(0775));
     EXPECT_EQ(CreateFixture(), CLASS_E_CLASSNOTAVAILABLE);
     EXPECT_TRUE(Loaded(other));
 }
@@ -151,7 +154,8 @@ TEST_F(TrustedLibraries, WriteBitsForOthersOnTheFileItsFoldersOrTheLibraryMakeTh
 // not get their code into the superuser's process.
 TEST_F(TrustedLibraries, AFileOrLibraryPlantedByAnotherUserIsNotBelieved)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "files of another user are made by the superuser";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of another user are made by the superuser";
     const fs::path planted = base() / "planted";
     fs::create_directory(planted);
     ASSERT_EQ(::chown(planted.c_str(), kNobody, kNobody), 0);
@@ -161,7 +165,8 @@ TEST_F(TrustedLibraries, AFileOrLibraryPlantedByAnotherUserIsNotBelieved)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
         CopyOf(kRefusingLibrary, planted, "planted");
         Register(file, "HKEY_LOCAL_MACHINE", kFixtureClass, library);
         ::_exit(0);

@@ -51,12 +51,14 @@ protected:
         int left = with.width, top = with.height, right = -1, bottom = -1;
         for (int y = 0; y < with.height; ++y) {
             for (int x = 0; x < with.width; ++x) {
-                if (with.rgb[size_t(y * with.width + x)] == without.rgb[size_t(y * with.width + x)]) continue;
+                if (with.rgb[size_t(y * with.width + x)] == without.rgb[size_t(y * with.width + x)])
+                    continue;
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         }
-        if (right < 0) return 0;  // no letters drawn
+        if (right < 0)
+            return 0;  // no letters drawn
         double lightest = 1;
         for (int y = std::max(0, top - 2); y <= std::min(with.height - 1, bottom + 2); ++y)
             for (int x = std::max(0, left - 2); x <= std::min(with.width - 1, right + 2); ++x)
@@ -99,7 +101,8 @@ TEST_P(AlphabetPages, SentencesStandApartAndThePageLabelReads)
     strLanguage = GetParam();
     OpenLesson();
     const auto problems = ProblemsOfEveryPage();
-    for (const auto& problem : problems) ADD_FAILURE() << problem.where << ": " << problem.what;
+    for (const auto& problem : problems)
+        ADD_FAILURE() << problem.where << ": " << problem.what;
     EXPECT_TRUE(problems.empty());
 }
 

@@ -128,8 +128,7 @@ std::optional<std::pair<int, int>> jpegSize(const std::string& b)
         if (uint8_t(b[at]) != 0xFF)
             return std::nullopt;
         const uint8_t marker = uint8_t(b[at + 1]);
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame)
             return std::make_pair(int(be16(b, at + 7)), int(be16(b, at + 5)));
         if (marker == 0xDA || marker == 0xD9)
@@ -300,8 +299,7 @@ TEST(Artwork, IconHoldsThreeSizesInTwoColourDepths)
         EXPECT_EQ(int(le16(b, at + 14)), bits);
         found.insert({size, bits});
     }
-    const std::set<std::pair<int, int>> wanted = {{48, 8},  {48, 32}, {32, 8},
-                                                  {32, 32}, {16, 8},  {16, 32}};
+    const std::set<std::pair<int, int>> wanted = {{48, 8}, {48, 32}, {32, 8}, {32, 32}, {16, 8}, {16, 32}};
     EXPECT_EQ(found, wanted);
 
     const std::string png = load("desktop/icons/256x256/quillby.png");
@@ -314,8 +312,7 @@ TEST(Artwork, IconHoldsThreeSizesInTwoColourDepths)
 
 TEST(Artwork, MenuPicturesStoredWithTheDesigns)
 {
-    for (const char* control :
-         {"btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG"}) {
+    for (const char* control : {"btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG"}) {
         const int height = std::string(control) == "btnpPAIRS" ? 74 : 75;
         const std::string base = std::string("DESIGN/frmMAINMENU/") + control;
         for (const char* prop : {"PictureNormal", "PictureHLight", "PicturePressed"})
@@ -326,17 +323,14 @@ TEST(Artwork, MenuPicturesStoredWithTheDesigns)
     }
     for (int i = 0; i < 10; ++i)
         for (const char* prop : {"PictureNormal", "PictureHLight", "PicturePressed"})
-            expectJpeg(
-                "DESIGN/frmLESSWRDM/btnpPICWORD1(" + std::to_string(i) + ")." + prop + ".jpg", 100,
-                75);
+            expectJpeg("DESIGN/frmLESSWRDM/btnpPICWORD1(" + std::to_string(i) + ")." + prop + ".jpg", 100, 75);
 }
 
 TEST(Artwork, FlagButtonsAreSixteenColourBitmaps)
 {
     for (const char* control : {"btnpENGLISH", "btnpAMERICAN", "btnpKOREAN", "btnpENGHELP"})
         for (const char* prop : {"PictureNormal", "PictureHLight", "PicturePressed"}) {
-            const std::string name =
-                std::string("DESIGN/frmLANGUAGE/") + control + "." + prop + ".bmp";
+            const std::string name = std::string("DESIGN/frmLANGUAGE/") + control + "." + prop + ".bmp";
             SCOPED_TRACE(name);
             const auto bmp = readBitmap(load(name));
             ASSERT_TRUE(bmp.has_value());
@@ -354,8 +348,7 @@ TEST(Artwork, FlagButtonsAreSixteenColourBitmaps)
 
 TEST(Artwork, AboutBoxPicturesAreGifsOfTheirSizes)
 {
-    for (const auto& [name, width, height] :
-         {std::tuple{"imgImage2", 288, 65}, std::tuple{"imgImage1", 121, 63}}) {
+    for (const auto& [name, width, height] : {std::tuple{"imgImage2", 288, 65}, std::tuple{"imgImage1", 121, 63}}) {
         SCOPED_TRACE(name);
         const auto gif = readGif(load(std::string("DESIGN/frmABOUTQBY/") + name + ".Picture.gif"));
         ASSERT_TRUE(gif.has_value());
@@ -369,8 +362,7 @@ TEST(Artwork, AboutBoxPicturesAreGifsOfTheirSizes)
 TEST(Artwork, EveryLetterHasFourButtonPictures)
 {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-        for (const char* prop :
-             {"PictureNormal", "PictureHLight", "PicturePressed", "PictureDisabled"})
+        for (const char* prop : {"PictureNormal", "PictureHLight", "PicturePressed", "PictureDisabled"})
             expectBitmap24(std::string("DESIGN/LETTERS/") + letter + "." + prop + ".bmp", 41, 41);
 }
 

@@ -142,13 +142,11 @@ TEST(WordPictures, EveryWordOfEveryTableHasA300By225BaselineJpeg)
         if (!frame)
             problems.push_back(key + ".jpg is not a JPEG");
         else if (frame->width != 300 || frame->height != 225)
-            problems.push_back(key + ".jpg is " + std::to_string(frame->width) + " x " +
-                               std::to_string(frame->height));
+            problems.push_back(key + ".jpg is " + std::to_string(frame->width) + " x " + std::to_string(frame->height));
         else if (!frame->baseline)
             problems.push_back(key + ".jpg is not a baseline JPEG");
         if (bytes->size() < kSmallestPicture)
-            problems.push_back(key + ".jpg is only " + std::to_string(bytes->size()) +
-                               " bytes: a blank picture?");
+            problems.push_back(key + ".jpg is only " + std::to_string(bytes->size()) + " bytes: a blank picture?");
     }
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
@@ -163,8 +161,8 @@ TEST(WordPictures, ThereAreExactlyThePicturesOfThe165WordKeys)
             keys.insert(contenttest::wordKey(word));
     }
     EXPECT_EQ(keys.size(), 165u);
-    for (const char* key : {"COAST", "TRUMPET", "JEWELLERY", "JEWELRY", "CHILLI", "CHILI",
-                            "KNIFEANDFORK", "XRAY", "ICECREAM", "BLACKSHOE"})
+    for (const char* key : {"COAST", "TRUMPET", "JEWELLERY", "JEWELRY", "CHILLI", "CHILI", "KNIFEANDFORK", "XRAY",
+                            "ICECREAM", "BLACKSHOE"})
         EXPECT_TRUE(keys.count(key)) << key << " is not a word key of the tables";
 
     std::set<std::string> pictures;

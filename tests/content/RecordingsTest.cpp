@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kTables[] = {"ENG_INF", "US_INF",          "ENG_WRDS",
-                               "US_WRDS", "ENG_PICANDWORDS", "US_PICANDWORDS"};
+const char* const kTables[] = {"ENG_INF", "US_INF", "ENG_WRDS", "US_WRDS", "ENG_PICANDWORDS", "US_PICANDWORDS"};
 
 std::set<std::string> allWordKeys()
 {
@@ -78,8 +77,7 @@ std::pair<double, double> outerSilenceMs(const WaveInfo& wave)
     const auto first = std::find_if(wave.samples.begin(), wave.samples.end(), loud);
     const auto last = std::find_if(wave.samples.rbegin(), wave.samples.rend(), loud);
     const double perMs = wave.sampleRate / 1000.0;
-    return {double(first - wave.samples.begin()) / perMs,
-            double(last - wave.samples.rbegin()) / perMs};
+    return {double(first - wave.samples.begin()) / perMs, double(last - wave.samples.rbegin()) / perMs};
 }
 
 // The checks shared by spoken letters and words: PCM, 16 bit, 44100 Hz, a real spoken length,
@@ -172,8 +170,8 @@ TEST(Recordings, LettersAndWordsAreEquallyLoudUnderTheCeiling)
             loudest = loudness, loudestName = relative;
         EXPECT_LE(20 * std::log10(peakOf(*wave)), -1.0) << relative;
     }
-    EXPECT_LE(loudest - quietest, 2.0) << quietestName << " " << quietest << " LUFS, " << loudestName << " "
-                                       << loudest << " LUFS";
+    EXPECT_LE(loudest - quietest, 2.0) << quietestName << " " << quietest << " LUFS, " << loudestName << " " << loudest
+                                       << " LUFS";
 }
 
 TEST(Loudness, MeasuresASineAndGatesSilence)
@@ -197,8 +195,7 @@ TEST(Loudness, MeasuresASineAndGatesSilence)
 
 TEST(Effects, AllEightArePcmShortAndFaded)
 {
-    const std::set<std::string> names = {"BELLHIGH", "BELLLOW", "BUBBLES", "BUTTON",
-                                         "CLICK",    "LOOSE",   "POP",     "WIN"};
+    const std::set<std::string> names = {"BELLHIGH", "BELLLOW", "BUBBLES", "BUTTON", "CLICK", "LOOSE", "POP", "WIN"};
     EXPECT_EQ(wavesIn("AUDIO"), names);
     for (const std::string& name : names) {
         const std::string relative = "AUDIO/" + name + ".wav";

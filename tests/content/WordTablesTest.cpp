@@ -86,9 +86,8 @@ std::vector<std::string> expectedLetterWords(char letter, bool american)
 
 // British spellings of the sentences and the American ones that replace them.
 const std::vector<std::pair<std::string, std::string>> kSpellings = {
-    {"colour", "color"},       {"colours", "colors"}, {"coloured", "colored"},
-    {"colourful", "colorful"}, {"flavour", "flavor"}, {"flavours", "flavors"},
-    {"favourite", "favorite"}, {"grey", "gray"},
+    {"colour", "color"},   {"colours", "colors"},   {"coloured", "colored"},   {"colourful", "colorful"},
+    {"flavour", "flavor"}, {"flavours", "flavors"}, {"favourite", "favorite"}, {"grey", "gray"},
 };
 
 // Sentences whose American counterpart differs in usage, not only in spelling.
@@ -157,9 +156,8 @@ std::string sortKey(const std::string& word)
 
 bool sortedIgnoringBlanksAndCase(const std::vector<std::string>& words)
 {
-    return std::is_sorted(
-        words.begin(), words.end(),
-        [](const std::string& a, const std::string& b) { return sortKey(a) < sortKey(b); });
+    return std::is_sorted(words.begin(), words.end(),
+                          [](const std::string& a, const std::string& b) { return sortKey(a) < sortKey(b); });
 }
 
 struct Table {
@@ -191,8 +189,7 @@ void expectPlainLines(const std::string& name, const Table& table)
         SCOPED_TRACE(name + " line " + std::to_string(i + 1) + ": '" + line + "'");
         EXPECT_FALSE(line.empty());
         EXPECT_EQ(line.find('|'), std::string::npos);
-        EXPECT_TRUE(
-            std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7f; }));
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return c >= 0x20 && c < 0x7f; }));
         if (!line.empty()) {
             EXPECT_NE(line.front(), ' ');
             EXPECT_NE(line.back(), ' ');
@@ -206,8 +203,7 @@ struct WordRecord {
 };
 
 // Parses a letters table into its groups; fails the test on any structural fault.
-std::map<char, std::vector<WordRecord>> parseLettersTable(const std::string& name,
-                                                          const Table& table)
+std::map<char, std::vector<WordRecord>> parseLettersTable(const std::string& name, const Table& table)
 {
     std::map<char, std::vector<WordRecord>> groups;
     size_t at = 0;
@@ -218,9 +214,8 @@ std::map<char, std::vector<WordRecord>> parseLettersTable(const std::string& nam
         }
         EXPECT_EQ(table.lines[at], std::string(1, letter)) << name << " line " << at + 1;
         const std::string& countLine = table.lines[at + 1];
-        const bool numeric =
-            !countLine.empty() && std::all_of(countLine.begin(), countLine.end(),
-                                              [](char c) { return std::isdigit(uint8_t(c)); });
+        const bool numeric = !countLine.empty() && std::all_of(countLine.begin(), countLine.end(),
+                                                               [](char c) { return std::isdigit(uint8_t(c)); });
         if (!numeric) {
             ADD_FAILURE() << name << ": count line of " << letter << " is '" << countLine << "'";
             return groups;
@@ -251,8 +246,7 @@ TEST_P(LettersTable, HasTheWordsOfEveryLetterInOrderWithThreeSentencesEach)
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         SCOPED_TRACE(name + " letter " + std::string(1, letter));
         const auto it = groups.find(letter);
-        const std::vector<WordRecord> records =
-            it == groups.end() ? std::vector<WordRecord>{} : it->second;
+        const std::vector<WordRecord> records = it == groups.end() ? std::vector<WordRecord>{} : it->second;
         EXPECT_EQ(int(records.size()), counts[size_t(letter - 'A')]);
         std::vector<std::string> found;
         for (const WordRecord& record : records) {
@@ -261,8 +255,7 @@ TEST_P(LettersTable, HasTheWordsOfEveryLetterInOrderWithThreeSentencesEach)
                 EXPECT_GE(sentence.size(), 2u);
                 EXPECT_NE(std::string(".?!").find(sentence.back()), std::string::npos) << sentence;
                 EXPECT_TRUE(std::isupper(uint8_t(sentence.front()))) << sentence;
-                EXPECT_TRUE(names(sentence, record.word))
-                    << "'" << sentence << "' does not name " << record.word;
+                EXPECT_TRUE(names(sentence, record.word)) << "'" << sentence << "' does not name " << record.word;
             }
         }
         EXPECT_EQ(found, expectedLetterWords(letter, american));
@@ -317,8 +310,7 @@ TEST(LettersTables, SharedWordsDifferOnlyInAmericanSpellingAndUsage)
                 const auto usage = kUsage.find(it->second[i]);
                 if (usage != kUsage.end())
                     usagesUsed.insert(usage->first);
-                EXPECT_EQ(r.sentences[i], toAmerican(usage == kUsage.end() ? it->second[i] : usage->second))
-                    << r.word;
+                EXPECT_EQ(r.sentences[i], toAmerican(usage == kUsage.end() ? it->second[i] : usage->second)) << r.word;
                 for (const auto& [british, american] : kSpellings)
                     if (hasWholeWord(it->second[i], british))
                         britishSpellingsUsed.insert(british);
@@ -378,8 +370,7 @@ const std::vector<Subject> kSubjects = {
      "Ocean, Rain, Rainbow, Rock, Snow, Storm, Summer, Sunset, Umbrella, Volcano, Wind, "
      "Winter",
      ""},
-    {"PETS", "Cat, Dog, Fish, Hamster, Iguana, Kitten, Parrot, Rabbit, Tortoise, Tropical fish",
-     ""},
+    {"PETS", "Cat, Dog, Fish, Hamster, Iguana, Kitten, Parrot, Rabbit, Tortoise, Tropical fish", ""},
     {"SPORTS",
      "Baseball, Basketball, Diving, Fishing, Football, Golf, Ping pong, Running, Ski, "
      "Whistle",
@@ -452,9 +443,8 @@ std::vector<std::string> expectedWordList(bool american)
     for (std::string& w : words)
         if (spelling.count(w))
             w = spelling.at(w);
-    std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
-        return sortKey(a) < sortKey(b);
-    });
+    std::stable_sort(words.begin(), words.end(),
+                     [](const std::string& a, const std::string& b) { return sortKey(a) < sortKey(b); });
     return words;
 }
 
@@ -474,9 +464,8 @@ TEST_P(WordList, HoldsTheWordsSortedByItsOwnSpelling)
     size_t longest = 0;
     size_t withBlanks = 0;
     for (const std::string& line : table.lines) {
-        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
-            return c == ' ' || std::isalpha(uint8_t(c));
-        })) << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || std::isalpha(uint8_t(c)); }))
+            << line;
         EXPECT_TRUE(std::isupper(uint8_t(line.front()))) << line;
         longest = std::max(longest, line.size());
         withBlanks += line.find(' ') != std::string::npos;

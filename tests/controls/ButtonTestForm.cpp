@@ -4,8 +4,8 @@
 
 namespace buttontest {
 
-Skin MakeSkin(int widthPx, int heightPx, qby::OLE_COLOR normal, qby::OLE_COLOR hlight,
-              qby::OLE_COLOR pressed, qby::OLE_COLOR disabled, bool withDisabled)
+Skin MakeSkin(int widthPx, int heightPx, qby::OLE_COLOR normal, qby::OLE_COLOR hlight, qby::OLE_COLOR pressed,
+              qby::OLE_COLOR disabled, bool withDisabled)
 {
     Skin skin;
     skin.normal = qby::Picture::Filled(widthPx, heightPx, normal);
@@ -28,8 +28,12 @@ frmBUTTONTEST_Form::frmBUTTONTEST_Form() : Form("frmBUTTONTEST")
 
 void frmBUTTONTEST_Form::Layout(qby::Design& d)
 {
-    d.Window({.BorderStyle = qby::vbBSNone, .Left = 1500, .Top = 1500, .ClientWidth = 7500,
-              .ClientHeight = 3000, .BackColor = 0xC0C0C0});
+    d.Window({.BorderStyle = qby::vbBSNone,
+              .Left = 1500,
+              .Top = 1500,
+              .ClientWidth = 7500,
+              .ClientHeight = 3000,
+              .BackColor = 0xC0C0C0});
     d.Add(btnpSTORED, {.Left = 300, .Top = 300, .Width = 1110, .Height = 330},
           {{"PICTURENORMAL", skin.normal},
            {"PICTUREHLIGHT", skin.hlight},
@@ -45,17 +49,14 @@ void frmBUTTONTEST_Form::Layout(qby::Design& d)
            {"ToolTip", "Speaker tip"}});
     d.Add(btnpNEW, {.Left = 3600, .Top = 300});
     d.Add(btnpPARTIAL, {.Left = 3600, .Top = 1500},
-          {{"PICTURENORMAL", skin.normal},
-           {"PICTUREHLIGHT", 5},
-           {"ENABLED", "perhaps"}});
+          {{"PICTURENORMAL", skin.normal}, {"PICTUREHLIGHT", 5}, {"ENABLED", "perhaps"}});
 }
 
 void frmBUTTONTEST_Form::Watch(picbtn& button)
 {
     picbtn* b = &button;
     auto note = [this, b](const char* event, int Button, int Shift, float X, float Y) {
-        log.push_back({b->Name(), event, Button, Shift, X, Y, b->MousePosnONOUT(),
-                       b->cURRENTIMAGE().Handle()});
+        log.push_back({b->Name(), event, Button, Shift, X, Y, b->MousePosnONOUT(), b->cURRENTIMAGE().Handle()});
     };
     button.Click.Handle([note] { note("Click", 0, 0, 0, 0); });
     button.DblClick.Handle([note] { note("DblClick", 0, 0, 0, 0); });

@@ -22,8 +22,8 @@ struct Skin {
 };
 
 // Plain-coloured state pictures; `disabled` is empty when withDisabled is false.
-Skin MakeSkin(int widthPx, int heightPx, qby::OLE_COLOR normal, qby::OLE_COLOR hlight,
-              qby::OLE_COLOR pressed, qby::OLE_COLOR disabled, bool withDisabled = true);
+Skin MakeSkin(int widthPx, int heightPx, qby::OLE_COLOR normal, qby::OLE_COLOR hlight, qby::OLE_COLOR pressed,
+              qby::OLE_COLOR disabled, bool withDisabled = true);
 
 struct Raised {
     std::string button;
@@ -32,8 +32,8 @@ struct Raised {
     int Shift = 0;
     float X = 0;
     float Y = 0;
-    bool over = false;                 // MousePosnONOUT when it was raised
-    std::int32_t shownPicture = 0;     // handle of the picture shown when it was raised
+    bool over = false;              // MousePosnONOUT when it was raised
+    std::int32_t shownPicture = 0;  // handle of the picture shown when it was raised
 };
 
 class frmBUTTONTEST_Form : public qby::Form {

@@ -26,7 +26,8 @@ protected:
     {
         Variant result;
         HRESULT s = object->Invoke(id, DISPATCH_PROPERTYGET, {}, &result);
-        if (status) *status = s;
+        if (status)
+            *status = s;
         return result;
     }
 };
@@ -170,16 +171,18 @@ TEST_F(PicbtnProperties, ACaptionTooLongForTheButtonShowsWholeInASmallerSizeOfTh
         Ink ink;
         for (int x = 0; x < seen.width; ++x) {
             for (int y = 0; y < seen.height; ++y) {
-                if (seen.Point(x, y) == qby::vbBlue) continue;
-                if (ink.left < 0) ink.left = x;
+                if (seen.Point(x, y) == qby::vbBlue)
+                    continue;
+                if (ink.left < 0)
+                    ink.left = x;
                 ink.right = x;
             }
         }
         return std::pair{ink, seen.rgb};
     };
     const double width = qby::test::RectOnScreen(button()).width;
-    for (const std::string caption : {"Pass to the next pictures", "Click to play animation", "Exit the Program",
-                                      "그림에 해당하는 단어를 클릭"}) {
+    for (const std::string caption :
+         {"Pass to the next pictures", "Click to play animation", "Exit the Program", "그림에 해당하는 단어를 클릭"}) {
         const auto [ink, whole] = inkOf(caption);
         EXPECT_EQ(CaptionLabelOf(button()).FontName(), "Comic Sans MS") << caption;
         EXPECT_LT(CaptionLabelOf(button()).FontSize(), 12) << caption;
@@ -214,10 +217,10 @@ TEST_F(PicbtnProperties, MissingOrUnusableStoredPropertiesTakeTheirDefaults)
 {
     picbtn& partial = form->btnpPARTIAL;
     EXPECT_EQ(partial.PictureNormal().Handle(), form->skin.normal.Handle());
-    EXPECT_EQ(partial.PictureHLight().Handle(), 0);    // a number is not a picture
-    EXPECT_EQ(partial.PicturePressed().Handle(), 0);   // missing
-    EXPECT_TRUE(partial.Enabled());                    // "perhaps" is no Boolean
-    EXPECT_EQ(partial.BorderStyle(), 1);               // missing: fixed single
+    EXPECT_EQ(partial.PictureHLight().Handle(), 0);   // a number is not a picture
+    EXPECT_EQ(partial.PicturePressed().Handle(), 0);  // missing
+    EXPECT_TRUE(partial.Enabled());                   // "perhaps" is no Boolean
+    EXPECT_EQ(partial.BorderStyle(), 1);              // missing: fixed single
     EXPECT_EQ(partial.ToolTip(), "");
 
     // Hovering it asks for the empty highlight store: the surface is cleared.
@@ -231,8 +234,8 @@ TEST_F(PicbtnProperties, SavedPropertiesHoldTheStoredKeysWithoutDefaults)
 {
     button().CAPTION("Not stored");
     qby::PropertyBag bag = button().SaveProperties();
-    EXPECT_EQ((std::vector<std::string>{"PICTURENORMAL", "PICTUREHLIGHT", "PICTUREDISABLED",
-                                        "PICTUREPRESSED", "BorderStyle", "ToolTip"}),
+    EXPECT_EQ((std::vector<std::string>{"PICTURENORMAL", "PICTUREHLIGHT", "PICTUREDISABLED", "PICTUREPRESSED",
+                                        "BorderStyle", "ToolTip"}),
               bag.Names());
     EXPECT_EQ(bag.ReadProperty("PICTUREHLIGHT").AsPicture()->Handle(), form->skin.hlight.Handle());
     EXPECT_EQ(bag.ReadProperty("BorderStyle").AsLong(), 0);
@@ -265,14 +268,22 @@ TEST_F(PicbtnProperties, MembersAnswerByNameAndById)
 {
     ComPtr<IDispatch> object = button().Object();
     const std::pair<const char*, DISPID> members[] = {
-        {"blnUSEDISABLED", 0x6803000C}, {"blnUSEPICJUMPIN", 0x6803000B},
-        {"BorderStyle", 0x6803000A},    {"CAPTION", 0x68030009},
-        {"CFm_MousePosnONOUT", 0x68030008}, {"cURRENTIMAGE", 0x68030007},
-        {"Enabled", 0x68030006},        {"MousePosnONOUT", 0x68030005},
-        {"PICDISABLED", 0x60030014},    {"picImage1_MouseOut", 0x6003001A},
-        {"PICPNORMAL", 0x6003001C},     {"PictureDisabled", 0x68030004},
-        {"PictureHLight", 0x68030003},  {"PictureNormal", 0x68030002},
-        {"PicturePressed", 0x68030001}, {"ToolTip", 0x68030000},
+        {"blnUSEDISABLED", 0x6803000C},
+        {"blnUSEPICJUMPIN", 0x6803000B},
+        {"BorderStyle", 0x6803000A},
+        {"CAPTION", 0x68030009},
+        {"CFm_MousePosnONOUT", 0x68030008},
+        {"cURRENTIMAGE", 0x68030007},
+        {"Enabled", 0x68030006},
+        {"MousePosnONOUT", 0x68030005},
+        {"PICDISABLED", 0x60030014},
+        {"picImage1_MouseOut", 0x6003001A},
+        {"PICPNORMAL", 0x6003001C},
+        {"PictureDisabled", 0x68030004},
+        {"PictureHLight", 0x68030003},
+        {"PictureNormal", 0x68030002},
+        {"PicturePressed", 0x68030001},
+        {"ToolTip", 0x68030000},
     };
     for (const auto& [name, id] : members) {
         DISPID found = 0;
@@ -329,8 +340,7 @@ TEST_F(PicbtnProperties, HoverStepByIdReleasesTheCaptureOutside)
     EXPECT_FLOAT_EQ(form->log.at(0).X, -1.0f);
 
     Variant few[] = {Variant::Int16(0)};
-    EXPECT_EQ(object->Invoke(picbtn::DispId::picImage1_MouseOut, DISPATCH_METHOD, few, nullptr),
-              DISP_E_BADPARAMCOUNT);
+    EXPECT_EQ(object->Invoke(picbtn::DispId::picImage1_MouseOut, DISPATCH_METHOD, few, nullptr), DISP_E_BADPARAMCOUNT);
 }
 
 TEST_F(PicbtnProperties, ObjectOutlivingItsButtonFailsQuietly)

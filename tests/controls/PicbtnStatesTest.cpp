@@ -231,8 +231,7 @@ TEST_F(PicbtnStates, DoubleClickRaisesMouseDownWithFixedValuesThenDblClick)
     qby::test::MouseDoubleClick(button(), 37, 21);
 
     const auto entries = form->Entries("btnpSTORED");
-    auto dbl = std::find_if(entries.begin(), entries.end(),
-                            [](const Raised& e) { return e.event == "DblClick"; });
+    auto dbl = std::find_if(entries.begin(), entries.end(), [](const Raised& e) { return e.event == "DblClick"; });
     ASSERT_NE(dbl, entries.end());
     ASSERT_NE(dbl, entries.begin());
     const Raised& down = *(dbl - 1);
@@ -243,8 +242,7 @@ TEST_F(PicbtnStates, DoubleClickRaisesMouseDownWithFixedValuesThenDblClick)
     EXPECT_FLOAT_EQ(down.Y, 1.0f);
     EXPECT_EQ(dbl->shownPicture, form->skin.pressed.Handle());
     // The first click of the pair is an ordinary press with the real position.
-    auto first = std::find_if(entries.begin(), entries.end(),
-                              [](const Raised& e) { return e.event == "MouseDown"; });
+    auto first = std::find_if(entries.begin(), entries.end(), [](const Raised& e) { return e.event == "MouseDown"; });
     ASSERT_NE(first, dbl - 1);
     EXPECT_FLOAT_EQ(first->X, 37);
     EXPECT_FLOAT_EQ(first->Y, 21);

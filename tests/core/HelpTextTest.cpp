@@ -26,8 +26,8 @@ protected:
 
     static void StoreSetting(const std::string& name, const std::string& value)
     {
-        ASSERT_TRUE(clsREGISTRY().StringSave("-2147483647", "SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS",
-                                             name, value));
+        ASSERT_TRUE(
+            clsREGISTRY().StringSave("-2147483647", "SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS", name, value));
     }
 
     // What the language dialog's OK does with the help language.
@@ -64,7 +64,8 @@ TEST_F(ProgramStart, NumbersOutsideTheListAnswerZero)
 {
     RegisterLangtext();
     Main();
-    for (std::int32_t number : {0, -1, 52, INT32_MIN, INT32_MAX}) EXPECT_EQ(GetHelpText(number), "0") << number;
+    for (std::int32_t number : {0, -1, 52, INT32_MIN, INT32_MAX})
+        EXPECT_EQ(GetHelpText(number), "0") << number;
 }
 
 TEST_F(ProgramStart, EveryLookupFollowsTheHelpValueInTheRegistry)

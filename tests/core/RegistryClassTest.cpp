@@ -103,7 +103,7 @@ TEST_F(RegistryClass, RootKeyThatIsNotANumberSkipsTheCall)
 {
     EXPECT_FALSE(registry.StringSave("HKEY_CURRENT_USER", kKey, "HELP", "KOREAN"));
     EXPECT_FALSE(registry.StringSave("2147483649", kKey, "HELP", "KOREAN"));  // beyond 32 bits
-    EXPECT_EQ(Load("HELP"), "DEFAULT");  // nothing was written
+    EXPECT_EQ(Load("HELP"), "DEFAULT");                                       // nothing was written
     registry.StringSave(kCurrentUser, kKey, "HELP", "KOREAN");
     EXPECT_EQ(registry.StringLoad("", kKey, "HELP", "DEFAULT"), "DEFAULT");
     EXPECT_EQ(registry.StringLoad("-2147483647x", kKey, "HELP", "DEFAULT"), "DEFAULT");

@@ -55,6 +55,6 @@ TEST(StringPiece, SeparatorOfOtherThanOneCharacterNeverMatches)
 TEST(StringPiece, CharactersBeyondAsciiAreWholeCharacters)
 {
     EXPECT_EQ(Piece("확인|닫기|다음", 2), "닫기");
-    EXPECT_EQ(Piece("a·b", 2, "·"), "b");  // a two-byte character as the separator
+    EXPECT_EQ(Piece("a·b", 2, "·"), "b");       // a two-byte character as the separator
     EXPECT_EQ(Piece("a·b", 1, "\xC2"), "a·b");  // part of a character is not a character
 }

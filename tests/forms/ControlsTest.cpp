@@ -44,21 +44,37 @@ protected:
     void Layout(Design& d) override
     {
         d.Window({.BorderStyle = vbBSNone, .ClientWidth = 6000, .ClientHeight = 4500, .BackColor = vbWhite});
-        d.Add(picImage1, {.Left = 0, .Top = 0, .Width = 2100, .Height = 585, .BorderStyle = 0,
-                          .ScaleMode = vbPixels});
+        d.Add(picImage1, {.Left = 0, .Top = 0, .Width = 2100, .Height = 585, .BorderStyle = 0, .ScaleMode = vbPixels});
         // Disabled, so that input over the caption reaches the picture surface.
-        d.Add(lblWORDS, {.Container = picImage1, .Left = 3, .Top = 9, .Width = 135, .Height = 22,
-                         .Enabled = false, .Caption = "   ", .BackStyle = vbTransparent});
+        d.Add(lblWORDS, {.Container = picImage1,
+                         .Left = 3,
+                         .Top = 9,
+                         .Width = 135,
+                         .Height = 22,
+                         .Enabled = false,
+                         .Caption = "   ",
+                         .BackStyle = vbTransparent});
         d.Add(lstLIST, {.Left = -6000, .Top = 0, .Width = 1200, .Height = 1200, .Visible = false});
         // A label laid over a picture box still lies below it: windowless controls stay below.
-        d.Add(picCOVER, {.Left = 3000, .Top = 0, .Width = 1500, .Height = 1500, .BorderStyle = 0,
-                         .BackColor = vbGreen});
-        d.Add(lblTOP, {.Left = 2700, .Top = 300, .Width = 1500, .Height = 600, .Caption = "over",
-                       .BackStyle = vbOpaque, .BackColor = vbRed});
+        d.Add(picCOVER,
+              {.Left = 3000, .Top = 0, .Width = 1500, .Height = 1500, .BorderStyle = 0, .BackColor = vbGreen});
+        d.Add(lblTOP, {.Left = 2700,
+                       .Top = 300,
+                       .Width = 1500,
+                       .Height = 600,
+                       .Caption = "over",
+                       .BackStyle = vbOpaque,
+                       .BackColor = vbRed});
         d.Add(lneLine1, {.X1 = 135, .Y1 = 3000, .X2 = 1635, .Y2 = 3000, .BorderColor = 0xDB7028});
         d.Add(cfram, {.Left = 3000, .Top = 2400, .Width = 2400, .Height = 1500, .Caption = ""});
-        d.Add(lblINFRAME, {.Container = cfram, .Left = 150, .Top = 150, .Width = 600, .Height = 300,
-                           .Caption = "in", .BackStyle = vbOpaque, .BackColor = vbBlue});
+        d.Add(lblINFRAME, {.Container = cfram,
+                           .Left = 150,
+                           .Top = 150,
+                           .Width = 600,
+                           .Height = 300,
+                           .Caption = "in",
+                           .BackStyle = vbOpaque,
+                           .BackColor = vbBlue});
     }
 };
 
@@ -72,10 +88,10 @@ TEST(Controls, AHiddenListBoxKeepsAWorkListOfStrings)
     EXPECT_EQ(list.ListCount(), 3);
     EXPECT_EQ(list.List(0), "Ant");
     EXPECT_EQ(list.List(2), "Dog");
-    EXPECT_EQ(list.List(3), "");   // out of range reads empty
+    EXPECT_EQ(list.List(3), "");  // out of range reads empty
     EXPECT_EQ(list.List(-1), "");
     list.RemoveItem(1);
-    list.RemoveItem(7);            // out of range changes nothing
+    list.RemoveItem(7);  // out of range changes nothing
     EXPECT_EQ(list.ListCount(), 2);
     EXPECT_EQ(list.List(1), "Dog");
     list.ListIndex(1);
@@ -163,8 +179,7 @@ TEST(Controls, AFailingHandlerStopsThereAndTheRuntimeGoesOn)
     test::MouseClick(lesson.picCOVER, 5, 5);
     EXPECT_EQ(lesson.log, (std::vector<std::string>{"cover click"}));
     // Nothing shows it, but the failure is reported.
-    EXPECT_EQ(reported.Of(FailureKind::Fault),
-              std::vector<std::string>{"An event handler threw: missing resource"});
+    EXPECT_EQ(reported.Of(FailureKind::Fault), std::vector<std::string>{"An event handler threw: missing resource"});
     EXPECT_EQ(reported.Seen().size(), 1u);
     lesson.Unload();
 }
@@ -182,9 +197,8 @@ void ClickAPictureWhoseHandlerThrows(const std::function<void()>& thrower)
 // memory is the machine's failure, which the program skips, and fails none.
 TEST(Controls, AHandlerThatThrowsFailsTheRunningTestUnlessMemoryRanOut)
 {
-    EXPECT_NONFATAL_FAILURE(
-        ClickAPictureWhoseHandlerThrows([] { throw std::runtime_error("missing resource"); }),
-        "An event handler threw: missing resource");
+    EXPECT_NONFATAL_FAILURE(ClickAPictureWhoseHandlerThrows([] { throw std::runtime_error("missing resource"); }),
+                            "An event handler threw: missing resource");
     EXPECT_NONFATAL_FAILURE(ClickAPictureWhoseHandlerThrows([] { throw 7; }),
                             "An event handler threw something other than an exception");
     ClickAPictureWhoseHandlerThrows([] { throw std::bad_alloc(); });
@@ -215,8 +229,13 @@ protected:
     void Layout(Design& d) override
     {
         d.Window({.BorderStyle = vbBSNone, .ShowInTaskbar = false, .BackColor = vbInfoBackground});
-        d.Add(lblTIP, {.Left = 45, .Top = 45, .AutoSize = true, .BackStyle = vbTransparent,
-                       .ForeColor = vbInfoText, .FontName = "Tahoma", .FontSize = 8.25});
+        d.Add(lblTIP, {.Left = 45,
+                       .Top = 45,
+                       .AutoSize = true,
+                       .BackStyle = vbTransparent,
+                       .ForeColor = vbInfoText,
+                       .FontName = "Tahoma",
+                       .FontSize = 8.25});
     }
     void Form_Resize() override
     {
@@ -259,7 +278,10 @@ TEST(Controls, AHiddenWindowSizedByCodeGetsResizeAndKeepsItsDrawing)
 
 class Quitter : public Form {
 public:
-    Quitter() : Form("frmQUIT") { tmrEND.Tick.Handle([this] { Unload(); }); }
+    Quitter() : Form("frmQUIT")
+    {
+        tmrEND.Tick.Handle([this] { Unload(); });
+    }
     Timer tmrEND{this, "tmrEND"};
 
 protected:

@@ -15,7 +15,10 @@ constexpr OLE_COLOR kFrameBlue = 0xDB7028;
 
 class Page : public Form {
 public:
-    Page() : Form("frmPAGE") { lblTITLE.Change.Handle([this] { ++changes; }); }
+    Page() : Form("frmPAGE")
+    {
+        lblTITLE.Change.Handle([this] { ++changes; });
+    }
 
     Label lblTITLE{this, "lblTITLE"};
     Label lblSENTENCE{this, "lblSENTENCE"};
@@ -28,18 +31,36 @@ protected:
     void Layout(Design& d) override
     {
         d.Window({.BorderStyle = vbBSNone, .ClientWidth = 3000, .ClientHeight = 3000, .BackColor = vbBlue});
-        d.Add(lblTITLE, {.Left = 855, .Top = 150, .Width = 100, .Height = 100, .Caption = "A",
-                         .AutoSize = true, .BackStyle = vbTransparent, .ForeColor = vbBlack,
-                         .FontName = "Comic Sans MS", .FontSize = 12});
-        d.Add(lblSENTENCE, {.Left = 150, .Top = 600, .Width = 1500, .Height = 300, .Caption = "An apple.",
-                            .AutoSize = true, .WordWrap = true, .BackStyle = vbTransparent,
-                            .FontName = "Comic Sans MS", .FontSize = 15.75});
-        d.Add(lblBAND, {.Left = 1800, .Top = 1800, .Width = 600, .Height = 300, .Caption = "",
-                        .BackStyle = vbOpaque, .BackColor = vbYellow});
-        d.Add(shpFRAME, {.Left = 1500, .Top = 150, .Width = 1200, .Height = 600, .BorderColor = vbRed,
-                         .BorderWidth = 4});
-        d.Add(picMAIN, {.Left = 150, .Top = 2250, .Width = 600, .Height = 600, .BorderStyle = 0,
-                        .BackColor = vbWhite});
+        d.Add(lblTITLE, {.Left = 855,
+                         .Top = 150,
+                         .Width = 100,
+                         .Height = 100,
+                         .Caption = "A",
+                         .AutoSize = true,
+                         .BackStyle = vbTransparent,
+                         .ForeColor = vbBlack,
+                         .FontName = "Comic Sans MS",
+                         .FontSize = 12});
+        d.Add(lblSENTENCE, {.Left = 150,
+                            .Top = 600,
+                            .Width = 1500,
+                            .Height = 300,
+                            .Caption = "An apple.",
+                            .AutoSize = true,
+                            .WordWrap = true,
+                            .BackStyle = vbTransparent,
+                            .FontName = "Comic Sans MS",
+                            .FontSize = 15.75});
+        d.Add(lblBAND, {.Left = 1800,
+                        .Top = 1800,
+                        .Width = 600,
+                        .Height = 300,
+                        .Caption = "",
+                        .BackStyle = vbOpaque,
+                        .BackColor = vbYellow});
+        d.Add(shpFRAME,
+              {.Left = 1500, .Top = 150, .Width = 1200, .Height = 600, .BorderColor = vbRed, .BorderWidth = 4});
+        d.Add(picMAIN, {.Left = 150, .Top = 2250, .Width = 600, .Height = 600, .BorderStyle = 0, .BackColor = vbWhite});
     }
 };
 
@@ -89,7 +110,7 @@ TEST(Drawing, ABackgroundPictureLiesAtTheTopLeftAtItsOwnSize)
     ASSERT_EQ(shot.height, 100);
     EXPECT_EQ(rgbAt(shot, 0, 0), 0xFF0000u);
     EXPECT_EQ(rgbAt(shot, 29, 19), 0xFF0000u);
-    EXPECT_EQ(rgbAt(shot, 30, 0), 0x0000FFu);   // not stretched to the window
+    EXPECT_EQ(rgbAt(shot, 30, 0), 0x0000FFu);  // not stretched to the window
     EXPECT_EQ(rgbAt(shot, 0, 20), 0x0000FFu);
     EXPECT_EQ(rgbAt(shot, 99, 99), 0x0000FFu);
     EXPECT_EQ(form.Point(29 * 15, 19 * 15), vbRed);

@@ -33,8 +33,11 @@ public:
 protected:
     void Layout(Design& d) override
     {
-        d.Window({.Caption = "Box", .BorderStyle = vbFixedDialog, .ShowInTaskbar = false,
-                  .ClientWidth = 7695, .ClientHeight = 3735});
+        d.Window({.Caption = "Box",
+                  .BorderStyle = vbFixedDialog,
+                  .ShowInTaskbar = false,
+                  .ClientWidth = 7695,
+                  .ClientHeight = 3735});
         d.Add(lblWordWas, {.Left = 135, .Top = 945, .Width = 7350, .Height = 825, .Caption = " Word Was"});
         d.Add(picFRAME, {.Left = 0, .Top = 0, .Width = 1500, .Height = 1500});
         d.Add(tmrANIM, {.Enabled = false, .Interval = 1000});

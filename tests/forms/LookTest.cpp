@@ -20,11 +20,20 @@ public:
 protected:
     void Layout(Design& d) override
     {
-        d.Window({.BorderStyle = vbBSNone, .ClientWidth = 3000, .ClientHeight = 3000,
-                  .Icon = Picture::Filled(16, 16, vbRed), .FontSize = 10, .MousePointer = vbCustom,
+        d.Window({.BorderStyle = vbBSNone,
+                  .ClientWidth = 3000,
+                  .ClientHeight = 3000,
+                  .Icon = Picture::Filled(16, 16, vbRed),
+                  .FontSize = 10,
+                  .MousePointer = vbCustom,
                   .MouseIcon = Picture::Filled(32, 32, vbBlue)});
-        d.Add(picBOX, {.Left = 0, .Top = 0, .Width = 1500, .Height = 1500, .FontSize = 10,
-                       .MousePointer = vbCustom, .MouseIcon = Picture::Filled(32, 32, vbBlue)});
+        d.Add(picBOX, {.Left = 0,
+                       .Top = 0,
+                       .Width = 1500,
+                       .Height = 1500,
+                       .FontSize = 10,
+                       .MousePointer = vbCustom,
+                       .MouseIcon = Picture::Filled(32, 32, vbBlue)});
     }
 };
 

@@ -24,8 +24,11 @@ public:
 protected:
     void Layout(Design& d) override
     {
-        d.Window({.Caption = "Quillby", .StartUpPosition = vbStartUpScreen, .ClientWidth = 10050,
-                  .ClientHeight = 8400, .BackColor = vbApplicationWorkspace});
+        d.Window({.Caption = "Quillby",
+                  .StartUpPosition = vbStartUpScreen,
+                  .ClientWidth = 10050,
+                  .ClientHeight = 8400,
+                  .BackColor = vbApplicationWorkspace});
     }
     void MDIForm_Load() override
     {
@@ -55,7 +58,10 @@ public:
 protected:
     void Layout(Design& d) override
     {
-        d.Window({.ControlBox = false, .WindowState = vbMaximized, .MDIChild = true, .ClientWidth = 10005,
+        d.Window({.ControlBox = false,
+                  .WindowState = vbMaximized,
+                  .MDIChild = true,
+                  .ClientWidth = 10005,
                   .ClientHeight = 8265});
     }
     void Form_Load() override
@@ -140,8 +146,7 @@ TEST_F(MainFrameTest, ClosingTheFrameAsksEveryChildThenUnloadsThemAndTheFrame)
     EXPECT_FALSE(frame.IsLoaded());
     EXPECT_FALSE(lesson.IsLoaded());
     EXPECT_EQ(lesson.lastMode, vbFormMDIForm);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"frame query", "frmLESSON query", "frmLESSON unload",
-                                               "frame unload"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frame query", "frmLESSON query", "frmLESSON unload", "frame unload"}));
 }
 
 TEST_F(MainFrameTest, AChildThatRefusesKeepsEverythingOpen)
@@ -158,8 +163,8 @@ TEST_F(MainFrameTest, AChildThatRefusesKeepsEverythingOpen)
         g_log.clear();
         frame.Unload();
         EXPECT_FALSE(lesson.IsLoaded());
-        EXPECT_EQ(g_log, (std::vector<std::string>{"frame query", "frmLESSON query",
-                                                   "frmLESSON unload", "frame unload"}));
+        EXPECT_EQ(g_log,
+                  (std::vector<std::string>{"frame query", "frmLESSON query", "frmLESSON unload", "frame unload"}));
         frame.modes.clear();
     }
 }
@@ -173,9 +178,8 @@ TEST_F(MainFrameTest, AChildThatShowsTheMenuWhileClosingStillEndsWithTheFrame)
     EXPECT_FALSE(frame.IsLoaded());
     EXPECT_FALSE(lesson.IsLoaded());
     EXPECT_FALSE(menu.IsLoaded());
-    EXPECT_EQ(g_log, (std::vector<std::string>{"frame query", "frmLESSON query", "frmMENU load",
-                                               "frmLESSON unload", "frmMENU query", "frmMENU unload",
-                                               "frame unload"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frame query", "frmLESSON query", "frmMENU load", "frmLESSON unload",
+                                               "frmMENU query", "frmMENU unload", "frame unload"}));
 }
 
 }  // namespace

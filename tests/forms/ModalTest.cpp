@@ -26,8 +26,11 @@ public:
 protected:
     void Layout(Design& d) override
     {
-        d.Window({.BorderStyle = vbFixedDialog, .ShowInTaskbar = false, .StartUpPosition = vbStartUpScreen,
-                  .ClientWidth = 4500, .ClientHeight = 3000});
+        d.Window({.BorderStyle = vbFixedDialog,
+                  .ShowInTaskbar = false,
+                  .StartUpPosition = vbStartUpScreen,
+                  .ClientWidth = 4500,
+                  .ClientHeight = 3000});
     }
     void Form_Load() override
     {
@@ -40,10 +43,7 @@ protected:
 
 class ModalTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        g_log.clear();
-    }
+    void SetUp() override { g_log.clear(); }
     void TearDown() override { test::OnModalShown(nullptr); }
     testsupport::ReportedFailures reported;
 };
@@ -71,9 +71,8 @@ TEST_F(ModalTest, NestedModalWindowsReturnInOrder)
     first.Show(vbModal, owner);
     g_log.push_back("caller resumes");
     EXPECT_EQ(modalsSeen, 2);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"frmMAIN load", "frmA load", "frmA shown", "frmB load",
-                                               "frmB shown", "frmB unload", "A resumes", "frmA unload",
-                                               "caller resumes"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"frmMAIN load", "frmA load", "frmA shown", "frmB load", "frmB shown",
+                                               "frmB unload", "A resumes", "frmA unload", "caller resumes"}));
     EXPECT_FALSE(first.IsModal());
     owner.Unload();
 }
@@ -178,7 +177,10 @@ TEST_F(ModalTest, TimersOfTheWindowBehindFireInsideTheModalLoop)
     ScopedTestClock clock;
     class Lesson : public Form {
     public:
-        Lesson() : Form("frmLESSON") { tmrTimer1.Tick.Handle([this] { spoken.push_back(TestClock::Now()); }); }
+        Lesson() : Form("frmLESSON")
+        {
+            tmrTimer1.Tick.Handle([this] { spoken.push_back(TestClock::Now()); });
+        }
         Timer tmrTimer1{this, "tmrTimer1"};
         std::vector<std::int64_t> spoken;
 

@@ -194,8 +194,8 @@ TEST(Pictures, IconsAndCursorsReadAsTheToolkitsOwnIconReaderReadsThem)
 // A bitmap file of `bits` a pixel (4, 8 or 24) from pixels top row first (palette indices, or
 // 0xRRGGBB): stored top row first when `topDown`, with `gap` bytes between the palette and the
 // pixels, and `paletteColours` entries (0: the full palette, counted as 0 in the header).
-Bytes bitmapFile(int width, int height, int bits, const std::vector<std::uint32_t>& pixels,
-                 bool topDown = false, int gap = 0, int paletteColours = 0)
+Bytes bitmapFile(int width, int height, int bits, const std::vector<std::uint32_t>& pixels, bool topDown = false,
+                 int gap = 0, int paletteColours = 0)
 {
     const int colours = bits == 24 ? 0 : (paletteColours ? paletteColours : 1 << bits);
     const int rowBytes = (width * bits + 31) / 32 * 4;
@@ -223,8 +223,7 @@ Bytes bitmapFile(int width, int height, int bits, const std::vector<std::uint32_
             const std::uint32_t value = pixels[static_cast<std::size_t>(y * width + x)];
             if (bits == 24) {
                 for (int b = 0; b < 3; ++b)
-                    line[static_cast<std::size_t>(3 * x + b)] =
-                        static_cast<unsigned char>(value >> (8 * b));
+                    line[static_cast<std::size_t>(3 * x + b)] = static_cast<unsigned char>(value >> (8 * b));
             } else {
                 line[static_cast<std::size_t>(x * bits / 8)] |=
                     static_cast<unsigned char>(value << (8 - bits - (x * bits) % 8));
@@ -241,8 +240,7 @@ TEST(Pictures, BitmapsReadAsTheToolkitsOwnBitmapReaderReadsThem)
     std::vector<Bytes> ownReader;
     for (const char* type : {"BITMAP", "DESIGN/frmLANGUAGE"}) {
         for (const std::string& name : ResourceNames(type)) {
-            if (Bytes bytes = LoadResData(name, type);
-                bytes.size() > 2 && bytes[0] == 'B' && bytes[1] == 'M')
+            if (Bytes bytes = LoadResData(name, type); bytes.size() > 2 && bytes[0] == 'B' && bytes[1] == 'M')
                 ownReader.push_back(std::move(bytes));
         }
     }
@@ -260,20 +258,16 @@ TEST(Pictures, BitmapsReadAsTheToolkitsOwnBitmapReaderReadsThem)
     for (std::size_t i = 0; i < ownReader.size(); ++i) {
         const std::vector<std::uint32_t> expected = test::ToolkitPixels(ownReader[i], "bmp");
         ASSERT_FALSE(expected.empty()) << "bitmap " << i;
-        EXPECT_EQ(picture::BitmapImage(ownReader[i].data(), ownReader[i].size()).pixels, expected)
-            << "bitmap " << i;
-        EXPECT_EQ(test::PicturePixels(Picture::FromEncodedBytes(ownReader[i])), expected)
-            << "bitmap " << i;
+        EXPECT_EQ(picture::BitmapImage(ownReader[i].data(), ownReader[i].size()).pixels, expected) << "bitmap " << i;
+        EXPECT_EQ(test::PicturePixels(Picture::FromEncodedBytes(ownReader[i])), expected) << "bitmap " << i;
     }
     // Kinds left to the toolkit read as before.
     std::vector<std::uint32_t> bits1(35);
     for (std::size_t i = 0; i < bits1.size(); ++i)
         bits1[i] = indices[i] % 2;
-    for (const Bytes& bytes :
-         {bitmapFile(7, 5, 1, bits1), bitmapFile(7, 5, 8, indices, false, 0, 16)}) {
+    for (const Bytes& bytes : {bitmapFile(7, 5, 1, bits1), bitmapFile(7, 5, 8, indices, false, 0, 16)}) {
         EXPECT_TRUE(picture::BitmapImage(bytes.data(), bytes.size()).pixels.empty());
-        EXPECT_EQ(test::PicturePixels(Picture::FromEncodedBytes(bytes)),
-                  test::ToolkitPixels(bytes, "bmp"));
+        EXPECT_EQ(test::PicturePixels(Picture::FromEncodedBytes(bytes)), test::ToolkitPixels(bytes, "bmp"));
     }
 }
 
@@ -284,8 +278,7 @@ TEST(Pictures, JpegSizesAreReadAsTheToolkitsJpegReaderReadsThem)
     std::vector<Bytes> jpegs;
     for (const char* type : {"DIALOG", "CUSTOM", "DESIGN/frmMAINMENU"}) {
         for (const std::string& name : ResourceNames(type)) {
-            if (Bytes bytes = LoadResData(name, type);
-                bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8)
+            if (Bytes bytes = LoadResData(name, type); bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8)
                 jpegs.push_back(std::move(bytes));
         }
     }
@@ -293,13 +286,11 @@ TEST(Pictures, JpegSizesAreReadAsTheToolkitsJpegReaderReadsThem)
     const Bytes egg = LoadResData("EGG", "CUSTOM");
     ASSERT_EQ(egg.size(), 2560u);  // segments: APP0 at 2, quantization at 20 and 89, frame at 158,
                                    // Huffman tables at 177, 207, 266 and 295, the scan at 345
-    auto changed = [&](std::size_t at, std::vector<unsigned char> replacement,
-                       std::size_t removed = 0) {
+    auto changed = [&](std::size_t at, std::vector<unsigned char> replacement, std::size_t removed = 0) {
         Bytes bytes = egg;
         bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                     bytes.begin() + static_cast<std::ptrdiff_t>(at + removed));
-        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), replacement.begin(),
-                     replacement.end());
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), replacement.begin(), replacement.end());
         return bytes;
     };
     const std::vector<Bytes> damaged{
@@ -386,11 +377,23 @@ protected:
     {
         d.Window({.BorderStyle = vbBSNone, .ClientWidth = 9000, .ClientHeight = 6000});
         for (int i = 0; i < 2; ++i) {
-            d.Add(picCARD, i, {.Left = 675.0 + 2160 * i, .Top = 450, .Width = 2085, .Height = 1815,
-                               .BorderStyle = 0, .BackColor = 0xDB7028, .MousePointer = vbCustom,
-                               .MouseIcon = Picture::CursorFromEncodedBytes(cursorFile())});
-            d.Add(imgMATCH, i, {.Container = picCARD(i), .Left = 45, .Top = 45, .Width = 1950,
-                                .Height = 1680, .Visible = false, .Stretch = true});
+            d.Add(picCARD, i,
+                  {.Left = 675.0 + 2160 * i,
+                   .Top = 450,
+                   .Width = 2085,
+                   .Height = 1815,
+                   .BorderStyle = 0,
+                   .BackColor = 0xDB7028,
+                   .MousePointer = vbCustom,
+                   .MouseIcon = Picture::CursorFromEncodedBytes(cursorFile())});
+            d.Add(imgMATCH, i,
+                  {.Container = picCARD(i),
+                   .Left = 45,
+                   .Top = 45,
+                   .Width = 1950,
+                   .Height = 1680,
+                   .Visible = false,
+                   .Stretch = true});
         }
         d.Add(wbbWebBrowser1, {.Left = 0, .Top = 3000, .Width = 2865, .Height = 2865});
     }

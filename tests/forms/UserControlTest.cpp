@@ -39,7 +39,12 @@ protected:
     void Layout(Design& d) override
     {
         d.Surface({.ScaleMode = vbPixels});
-        d.Add(picImage1, {.Left = 0, .Top = 0, .Width = 41, .Height = 41, .AutoSize = true, .BorderStyle = 0,
+        d.Add(picImage1, {.Left = 0,
+                          .Top = 0,
+                          .Width = 41,
+                          .Height = 41,
+                          .AutoSize = true,
+                          .BorderStyle = 0,
                           .ScaleMode = vbPixels});
         d.Add(imgNORMAL, {.Left = 0, .Top = 144, .Visible = false});
         picImage1.Click.Handle([this] { Click.Raise(); });
@@ -136,10 +141,10 @@ TEST_F(UserControlTest, ControlsAreMadeReadAndSizedBeforeTheFormLoadsAndEndWithI
 {
     Letters form;
     form.Load();
-    EXPECT_EQ(g_life, (std::vector<std::string>{
-                          "btnpLETTERS Initialize", "btnpLETTERS ReadProperties", "btnpLETTERS Initialize",
-                          "btnpLETTERS ReadProperties", "btnpLETTERS Initialize", "btnpLETTERS ReadProperties",
-                          "btnpEXIT Initialize", "btnpEXIT InitProperties", "Form_Load"}));
+    EXPECT_EQ(g_life, (std::vector<std::string>{"btnpLETTERS Initialize", "btnpLETTERS ReadProperties",
+                                                "btnpLETTERS Initialize", "btnpLETTERS ReadProperties",
+                                                "btnpLETTERS Initialize", "btnpLETTERS ReadProperties",
+                                                "btnpEXIT Initialize", "btnpEXIT InitProperties", "Form_Load"}));
     EXPECT_EQ(form.btnpLETTERS.Count(), 3);
     EXPECT_EQ(form.btnpLETTERS(2).Tag(), "C");
     EXPECT_EQ(form.btnpLETTERS(1).caption, "B");
@@ -151,8 +156,8 @@ TEST_F(UserControlTest, ControlsAreMadeReadAndSizedBeforeTheFormLoadsAndEndWithI
 
     g_life.clear();
     form.Unload();
-    EXPECT_EQ(g_life, (std::vector<std::string>{"btnpEXIT Terminate", "btnpLETTERS Terminate",
-                                                "btnpLETTERS Terminate", "btnpLETTERS Terminate"}));
+    EXPECT_EQ(g_life, (std::vector<std::string>{"btnpEXIT Terminate", "btnpLETTERS Terminate", "btnpLETTERS Terminate",
+                                                "btnpLETTERS Terminate"}));
 }
 
 TEST_F(UserControlTest, EventsOfAnArrayElementReachTheHostWithItsIndex)
@@ -232,8 +237,7 @@ TEST_F(UserControlTest, StoredPropertiesRoundTripThroughWriteProperties)
 
 TEST(PropertyBags, ConvertValuesAsAnAssignmentWould)
 {
-    const PropertyBag bag{{"MinWidth", 675}, {"HasMaxSize", true}, {"Text", "12"}, {"Bad", "wide"},
-                          {"Half", 2.5}};
+    const PropertyBag bag{{"MinWidth", 675}, {"HasMaxSize", true}, {"Text", "12"}, {"Bad", "wide"}, {"Half", 2.5}};
     EXPECT_EQ(bag.ReadProperty("minwidth").AsLong(), 675);
     EXPECT_EQ(bag.ReadProperty("HasMaxSize").AsLong(), -1);
     EXPECT_EQ(bag.ReadProperty("HasMaxSize").AsBoolean(), true);

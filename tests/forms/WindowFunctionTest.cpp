@@ -32,8 +32,8 @@ protected:
     void Layout(Design& d) override
     {
         d.Window({.BorderStyle = vbBSNone, .Left = 1500, .Top = 1500, .ClientWidth = 4500, .ClientHeight = 3000});
-        d.Add(picImage1, {.Left = 1500, .Top = 750, .Width = 2100, .Height = 585, .BorderStyle = 0,
-                          .ScaleMode = vbPixels});
+        d.Add(picImage1,
+              {.Left = 1500, .Top = 750, .Width = 2100, .Height = 585, .BorderStyle = 0, .ScaleMode = vbPixels});
     }
     void Form_MouseMove(int Button, int, float X, float Y) override { formMoves.push_back({Button, X, Y}); }
 };
@@ -83,7 +83,7 @@ TEST(WindowFunctions, TheCapturingWindowKeepsGettingMovesAfterThePointerLeftIt)
 
     SetCapture(form.picImage1.hWnd());
     EXPECT_EQ(GetCapture(), form.picImage1.hWnd());
-    test::MouseMove(form, 5, 5);  // over the form, outside the box
+    test::MouseMove(form, 5, 5);    // over the form, outside the box
     test::MouseMoveOnScreen(2, 2);  // outside every window
     ASSERT_EQ(form.boxMoves.size(), 3u);
     EXPECT_EQ(form.boxMoves[1].x, 5 - 100);  // the box lies at 100, 50 of the form
@@ -120,8 +120,8 @@ TEST(WindowFunctions, SetWindowPosShowsATipOnTopWithoutTakingTheFocus)
     Tip tip;
     tip.Move(3000, 4500, 1200, 300);
     EXPECT_FALSE(tip.Visible());
-    ASSERT_TRUE(SetWindowPos(tip.hWnd(), HWND_TOPMOST, 0, 0, 0, 0,
-                             SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW));
+    ASSERT_TRUE(
+        SetWindowPos(tip.hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW));
     EXPECT_TRUE(tip.Visible());
     EXPECT_TRUE(test::IsTopMost(tip));
     EXPECT_FALSE(test::IsInTaskbar(tip));
@@ -183,10 +183,7 @@ public:
     MainFrame() : Form("frmFRAME") {}
 
 protected:
-    void Layout(Design& d) override
-    {
-        d.Window({.Caption = "Quillby", .ClientWidth = 10050, .ClientHeight = 8400});
-    }
+    void Layout(Design& d) override { d.Window({.Caption = "Quillby", .ClientWidth = 10050, .ClientHeight = 8400}); }
 };
 
 TEST(WindowProcedures, AHookedProcedureAnswersTheSizeQueryAndGetsTheLastMessage)

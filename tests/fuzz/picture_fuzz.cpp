@@ -25,24 +25,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::vector<unsigned char> header = BitmapFileHeaderFor(data, size);
     if (!header.empty()) {
-        if (header.size() != 14 || header[0] != 'B' || header[1] != 'M') fail("not a bitmap file header");
-        if (ReadLittle(header.data() + 2, 4) != 14 + size) fail("the file size is not that of header and bytes");
+        if (header.size() != 14 || header[0] != 'B' || header[1] != 'M')
+            fail("not a bitmap file header");
+        if (ReadLittle(header.data() + 2, 4) != 14 + size)
+            fail("the file size is not that of header and bytes");
         const std::uint32_t offset = ReadLittle(header.data() + 10, 4);
         const std::uint32_t infoHeader = ReadLittle(data, 4);
-        if (offset < 14 + infoHeader || offset > 14 + size) fail("the pixels start outside the bitmap");
+        if (offset < 14 + infoHeader || offset > 14 + size)
+            fail("the pixels start outside the bitmap");
     }
 
     const IconKind kind = IconOrCursorKind(data, size);
-    if (kind != kNotIcon && (size < 22 || data[2] != kind)) fail("an incomplete directory taken as icon or cursor");
+    if (kind != kNotIcon && (size < 22 || data[2] != kind))
+        fail("an incomplete directory taken as icon or cursor");
     const HotSpot hotSpot = CursorHotSpot(data, size);
-    if (kind != kCursor && (hotSpot.x != 0 || hotSpot.y != 0)) fail("a hot spot for something not a cursor");
-    if (hotSpot.x < 0 || hotSpot.x > 0xFFFF || hotSpot.y < 0 || hotSpot.y > 0xFFFF) fail("hot spot out of range");
+    if (kind != kCursor && (hotSpot.x != 0 || hotSpot.y != 0))
+        fail("a hot spot for something not a cursor");
+    if (hotSpot.x < 0 || hotSpot.x > 0xFFFF || hotSpot.y < 0 || hotSpot.y > 0xFFFF)
+        fail("hot spot out of range");
 
     const ImagePixels icon = FirstIconImage(data, size);
     if (!icon.pixels.empty()) {
-        if (kind == kNotIcon) fail("pixels read from something not an icon or cursor");
-        if (icon.width < 1 || icon.width > 256 || icon.height < 1 || icon.height > 256) fail("icon size out of range");
-        if (icon.pixels.size() != static_cast<std::size_t>(icon.width) * icon.height) fail("pixel count not the size");
+        if (kind == kNotIcon)
+            fail("pixels read from something not an icon or cursor");
+        if (icon.width < 1 || icon.width > 256 || icon.height < 1 || icon.height > 256)
+            fail("icon size out of range");
+        if (icon.pixels.size() != static_cast<std::size_t>(icon.width) * icon.height)
+            fail("pixel count not the size");
     }
 
     const ImagePixels bitmap = BitmapImage(data, size);

@@ -44,7 +44,8 @@ std::string PickType(Input& in)
 {
     static const char* const kTypes[] = {"DATA", "data", "DESIGN/frmMAINMENU", "design/FRMMAINMENU", "CUSTOM", "#7"};
     const std::uint8_t choice = in.Byte();
-    if (choice < 6 * 40) return kTypes[choice % 6];
+    if (choice < 6 * 40)
+        return kTypes[choice % 6];
     // Any text but a line feed, which the store keeps between type and name.
     std::string type = in.Text(6);
     std::replace(type.begin(), type.end(), '\n', ' ');
@@ -56,12 +57,15 @@ std::string PickName(Input& in, const std::vector<std::pair<std::string, std::st
 {
     static const char* const kNames[] = {"101", "#101", "Apple", "APPLE", "btnpEXIT.PictureNormal", "#", "#1a"};
     const std::uint8_t choice = in.Byte();
-    if (choice < 7 * 20) return kNames[choice % 7];
+    if (choice < 7 * 20)
+        return kNames[choice % 7];
     if (choice < 7 * 20 + 70 && !made.empty()) {
         std::string name = made[in.Byte() % made.size()].second;
         for (char& c : name) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-            else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+            else if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
         }
         if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
             name.insert(0, "#");
@@ -85,7 +89,8 @@ std::string Key(const std::string& type, const std::string& name)
 {
     auto folded = [](std::string text) {
         for (char& c : text) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
         }
         return text;
     };
@@ -101,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string stored;  // "TYPE/NAME" as the store keeps them
         std::vector<std::uint8_t> bytes;
     };
-    std::map<std::string, Added> added;                      // by key
+    std::map<std::string, Added> added;                     // by key
     std::vector<std::pair<std::string, std::string>> made;  // type and name of every addition
     while (!in.Empty()) {
         const std::string type = PickType(in);
@@ -122,15 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: {
             const auto found = added.find(Key(type, name));
             const std::vector<std::uint8_t> bytes = qby::LoadResData(name, type);
-            if (found != added.end() ? bytes != found->second.bytes : !bytes.empty()) fail("a lookup answers other bytes");
-            if (qby::ResourceExists(name, type) != (found != added.end())) fail("exists disagrees with the additions");
+            if (found != added.end() ? bytes != found->second.bytes : !bytes.empty())
+                fail("a lookup answers other bytes");
+            if (qby::ResourceExists(name, type) != (found != added.end()))
+                fail("exists disagrees with the additions");
             break;
         }
         case 3: {
             const std::vector<std::string> names = qby::ResourceNames(type);
-            if (!std::is_sorted(names.begin(), names.end())) fail("names not in order");
+            if (!std::is_sorted(names.begin(), names.end()))
+                fail("names not in order");
             for (const std::string& listed : names) {
-                if (!added.contains(Key(type, listed))) fail("a name listed that was not added");
+                if (!added.contains(Key(type, listed)))
+                    fail("a name listed that was not added");
             }
             for (const auto& pair : added) {
                 const std::vector<std::uint8_t>& bytes = pair.second.bytes;
@@ -138,14 +147,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const bool known = std::any_of(added.begin(), added.end(), [&](const auto& other) {
                     return other.second.stored == identified && other.second.bytes == bytes;
                 });
-                if (!known) fail("added bytes identified as no resource with those bytes");
+                if (!known)
+                    fail("added bytes identified as no resource with those bytes");
             }
             break;
         }
         }
     }
     // Leave the store empty for the next input.
-    for (const auto& [type, name] : made) qby::RemoveAddedResource(type, name);
-    if (!qby::ResourceNames("DATA").empty()) fail("a removal left a resource");
+    for (const auto& [type, name] : made)
+        qby::RemoveAddedResource(type, name);
+    if (!qby::ResourceNames("DATA").empty())
+        fail("a removal left a resource");
     return 0;
 }

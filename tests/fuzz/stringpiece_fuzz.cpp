@@ -21,7 +21,8 @@ void fail(const char* what)
 // One UTF-8 character: a lead byte and exactly the continuation bytes it announces.
 bool OneCharacter(const std::string& text)
 {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     const auto lead = static_cast<unsigned char>(text[0]);
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return text.size() == length;
@@ -44,7 +45,8 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // Four bytes of piece number, one byte of separator length (0 to 4), the separator, the text.
-    if (size < 5) return 0;
+    if (size < 5)
+        return 0;
     std::int32_t number = 0;
     std::memcpy(&number, data, sizeof number);
     const std::size_t separatorLength = std::min<std::size_t>(data[4] % 5, size - 5);
@@ -60,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (number == 1) {
         expected = text;  // a separator that never matches leaves one piece
     }
-    if (piece != expected) fail("not the piece the split gives");
+    if (piece != expected)
+        fail("not the piece the split gives");
     return 0;
 }

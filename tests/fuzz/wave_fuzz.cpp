@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("samples are not whole frames");
     if (!decoded)
         return 0;  // conversion may still refuse (output too large)
-    const std::size_t outputFrame = static_cast<std::size_t>(output.channels) *
-                                    (output.sampleFormat == kSampleFloat32 ? 4 : 2);
+    const std::size_t outputFrame =
+        static_cast<std::size_t>(output.channels) * (output.sampleFormat == kSampleFloat32 ? 4 : 2);
     if (decoded->samples.empty() || decoded->samples.size() % outputFrame != 0)
         fail("output is not whole frames");
     const std::uint64_t expected = parsed->frames * static_cast<std::uint64_t>(output.sampleRate) /

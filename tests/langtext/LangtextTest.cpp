@@ -77,7 +77,8 @@ TEST_F(Langtext, BothListsHave51TextsInTheirPlaces)
     EXPECT_EQ(korean[25], korean[27]);
     EXPECT_EQ(korean[33], korean[38]);
     for (const auto& list : {english, korean}) {
-        for (const std::string& piece : list) EXPECT_EQ(piece.find_first_of("\r\n"), std::string::npos);
+        for (const std::string& piece : list)
+            EXPECT_EQ(piece.find_first_of("\r\n"), std::string::npos);
     }
 }
 

@@ -20,10 +20,9 @@ TEST_F(AlphabetLesson, OpensOnTheFirstWordOfAAndSpeaksLetterThenWord)
 {
     // For each sound, whether the lesson was already up on the screen.
     std::vector<bool> shownWhileSpeaking;
-    recorder->UseClock([] { return std::chrono::microseconds(0); },
-                       [&](std::chrono::microseconds) {
-                           shownWhileSpeaking.push_back(qby::test::IsShownOnScreen(*frmLESSALPH));
-                       });
+    recorder->UseClock(
+        [] { return std::chrono::microseconds(0); },
+        [&](std::chrono::microseconds) { shownWhileSpeaking.push_back(qby::test::IsShownOnScreen(*frmLESSALPH)); });
     EXPECT_EQ(OpenLesson(), (Sounds{"A", "AIRPLANE"}));
     EXPECT_EQ(shownWhileSpeaking, (std::vector<bool>{true, true}));
 
@@ -35,9 +34,9 @@ TEST_F(AlphabetLesson, OpensOnTheFirstWordOfAAndSpeaksLetterThenWord)
     EXPECT_EQ(lesson.lblTITLE2(0).Caption(), "irplane");
     EXPECT_EQ(lesson.lblTITLE2(1).Caption(), "irplane");
     EXPECT_EQ(PageLabel(), "1 of 4");
-    EXPECT_EQ(Sentences(), (std::vector<std::string>{"An Airplane can fly very high.",
-                                                     "I go on my holidays by an airplane.",
-                                                     "An airplane can be very noisy."}));
+    EXPECT_EQ(Sentences(),
+              (std::vector<std::string>{"An Airplane can fly very high.", "I go on my holidays by an airplane.",
+                                        "An airplane can be very noisy."}));
     EXPECT_TRUE(SamePicture(lesson.picMAINWINDOW.Picture(), ResourcePicture("AIRPLANE", "CUSTOM")));
     // The picture fills its box exactly, edge to edge.
     const qby::Picture airplane = ResourcePicture("AIRPLANE", "CUSTOM");
@@ -131,8 +130,8 @@ TEST_F(AlphabetLesson, XRayKeepsItsBlankAndNextAlternatesBetweenTheTwoWordsOfX)
     }
     Click(lesson.btnpBACK);
     pages.push_back(PageLabel() + " " + ShownWord());
-    EXPECT_EQ(pages, (std::vector<std::string>{"2 of 2 Xylophone", "1 of 2 X ray", "2 of 2 Xylophone",
-                                               "1 of 2 X ray"}));
+    EXPECT_EQ(pages,
+              (std::vector<std::string>{"2 of 2 Xylophone", "1 of 2 X ray", "2 of 2 Xylophone", "1 of 2 X ray"}));
     EXPECT_EQ(TakeSounds(), (Sounds{"XYLOPHONE", "XRAY", "XYLOPHONE", "XRAY"}));
 }
 

@@ -45,22 +45,30 @@ protected:
     }
     void TearDown() override
     {
-        if (host_.IsLoaded()) host_.Unload();
-        for (const char* name : {"US_INF", "ENG_INF"}) qby::RemoveAddedResource("DATA", name);
+        if (host_.IsLoaded())
+            host_.Unload();
+        for (const char* name : {"US_INF", "ENG_INF"})
+            qby::RemoveAddedResource("DATA", name);
         AlphabetFixture::TearDown();
     }
     static Page ShownPage()
     {
         auto& l = Lesson();
-        return {l.lblTITLE1(0).Caption(), l.lblTITLE1(1).Caption(), l.lblTITLE2(0).Caption(),
-                l.lblTITLE2(1).Caption(),  l.lblTITLE2(0).Left(),    l.lblTITLE2(1).Left(),
-                l.picMAINWINDOW.Picture().Handle(), Sentences()};
+        return {l.lblTITLE1(0).Caption(),
+                l.lblTITLE1(1).Caption(),
+                l.lblTITLE2(0).Caption(),
+                l.lblTITLE2(1).Caption(),
+                l.lblTITLE2(0).Left(),
+                l.lblTITLE2(1).Left(),
+                l.picMAINWINDOW.Picture().Handle(),
+                Sentences()};
     }
     // Puts a table of our own in place of the American one; lines joined with CR LF.
     static void UseAmericanTable(const std::vector<std::string>& lines)
     {
         std::string text;
-        for (const std::string& line : lines) text += line + "\r\n";
+        for (const std::string& line : lines)
+            text += line + "\r\n";
         qby::AddResource("DATA", "US_INF", std::vector<std::uint8_t>(text.begin(), text.end()));
     }
     qby::Image& Card() { return host_.imgCARD; }

@@ -24,10 +24,9 @@ protected:
     void WatchWhileSounding(qby::Form& box)
     {
         shownDuringSounds_.clear();
-        recorder->UseClock([] { return std::chrono::microseconds(0); },
-                           [this, &box](std::chrono::microseconds) {
-                               shownDuringSounds_.push_back(qby::test::IsShownOnScreen(box));
-                           });
+        recorder->UseClock(
+            [] { return std::chrono::microseconds(0); },
+            [this, &box](std::chrono::microseconds) { shownDuringSounds_.push_back(qby::test::IsShownOnScreen(box)); });
     }
     const std::vector<bool>& shownDuringSounds() const { return shownDuringSounds_; }
 

@@ -52,7 +52,8 @@ protected:
         qby::test::OnUnexpectedModal(nullptr);
         ReleaseCapture();
         // Closing the main window ends the program; the runtime is made ready for the next test.
-        if (mdiPROGMAIN.Exists() && mdiPROGMAIN->IsLoaded()) mdiPROGMAIN->Unload();
+        if (mdiPROGMAIN.Exists() && mdiPROGMAIN->IsLoaded())
+            mdiPROGMAIN->Unload();
         qby::test::ResetAfterEnd();
         qby::test::ProcessEvents();
         recorder.reset();
@@ -80,7 +81,8 @@ protected:
                                [this](std::chrono::microseconds) {
                                    ++soundsSeen_;
                                    for (auto& [at, input] : duringSounds_) {
-                                       if (at == soundsSeen_) input();
+                                       if (at == soundsSeen_)
+                                           input();
                                    }
                                });
         }
@@ -119,7 +121,8 @@ protected:
             }
             ran = true;
             inside();
-            if (box.IsLoaded() && box.IsModal()) box.Unload();
+            if (box.IsLoaded() && box.IsModal())
+                box.Unload();
         });
         box.Show(qby::vbModal, mdiPROGMAIN);
         qby::test::OnModalShown(nullptr);
@@ -129,11 +132,14 @@ protected:
     // Two pictures show the same image: same size and the same colour on a grid of points.
     static bool SamePicture(const qby::Picture& a, const qby::Picture& b)
     {
-        if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty();
-        if (a.WidthPx() != b.WidthPx() || a.HeightPx() != b.HeightPx()) return false;
+        if (a.IsEmpty() || b.IsEmpty())
+            return a.IsEmpty() && b.IsEmpty();
+        if (a.WidthPx() != b.WidthPx() || a.HeightPx() != b.HeightPx())
+            return false;
         for (int y = 0; y < a.HeightPx(); y += 17) {
             for (int x = 0; x < a.WidthPx(); x += 13) {
-                if (a.Point(x, y) != b.Point(x, y)) return false;
+                if (a.Point(x, y) != b.Point(x, y))
+                    return false;
             }
         }
         return true;

@@ -72,8 +72,7 @@ class ScriptedRandom {
 public:
     explicit ScriptedRandom(std::vector<double> values = {})
         : values_(std::move(values)), scope_([this] { return Next(); })
-    {
-    }
+    {}
     void Append(const std::vector<double>& more) { values_.insert(values_.end(), more.begin(), more.end()); }
     std::size_t Left() const { return values_.size() - next_; }
     std::size_t Overrun() const { return overrun_; }
@@ -86,7 +85,8 @@ public:
 private:
     double Next()
     {
-        if (next_ < values_.size()) return values_[next_++];
+        if (next_ < values_.size())
+            return values_[next_++];
         ++overrun_;
         return 0.0;
     }

@@ -43,7 +43,8 @@ std::vector<double> DealNumbers(const std::vector<FirstCopy>& firsts, const std:
         const auto more = FirstCopyNumbers(card);
         numbers.insert(numbers.end(), more.begin(), more.end());
     }
-    for (int j : copies) numbers.push_back(ScriptedRandom::Giving(j, 6));
+    for (int j : copies)
+        numbers.push_back(ScriptedRandom::Giving(j, 6));
     return numbers;
 }
 
@@ -54,12 +55,11 @@ std::vector<double> FirstDeal()
     return DealNumbers({{'B', 7, 13}, {'A', 3, 4}, {'C', 1, 8}, {'D', 2, 5}, {'E', 4, 8}, {'I', 3, 5}},
                        {3, 0, 5, 2, 4, 1});
 }
-const std::array<std::string, 12> kFirstDealWords = {"BlackShoe", "Apple", "Camel",     "Dog",
-                                                     "Egg",       "Icecream", "Dog",    "BlackShoe",
-                                                     "Icecream",  "Camel", "Egg",       "Apple"};
+const std::array<std::string, 12> kFirstDealWords = {"BlackShoe", "Apple",     "Camel",    "Dog",   "Egg", "Icecream",
+                                                     "Dog",       "BlackShoe", "Icecream", "Camel", "Egg", "Apple"};
 // Card pairs of the first deal, lower index first.
-constexpr std::array<std::pair<int, int>, 6> kFirstDealPairs = {
-    std::pair{0, 7}, std::pair{1, 11}, std::pair{2, 9}, std::pair{3, 6}, std::pair{4, 10}, std::pair{5, 8}};
+constexpr std::array<std::pair<int, int>, 6> kFirstDealPairs = {std::pair{0, 7}, std::pair{1, 11}, std::pair{2, 9},
+                                                                std::pair{3, 6}, std::pair{4, 10}, std::pair{5, 8}};
 
 // Green Frog, Knife and Fork, Quail, Whistle, X ray and Zip; copies in reverse order.
 std::vector<double> SecondDeal()
@@ -67,10 +67,9 @@ std::vector<double> SecondDeal()
     return DealNumbers({{'G', 6, 8}, {'K', 5, 7}, {'Q', 1, 3}, {'W', 4, 8}, {'X', 1, 2}, {'Z', 2, 4}},
                        {5, 4, 3, 2, 1, 0});
 }
-const std::array<std::string, 12> kSecondDealWords = {"GreenFrog", "KnifeandFork", "Quail", "Whistle",
-                                                      "Xray",      "Zip",          "Zip",   "Xray",
-                                                      "Whistle",   "Quail",        "KnifeandFork",
-                                                      "GreenFrog"};
+const std::array<std::string, 12> kSecondDealWords = {"GreenFrog", "KnifeandFork", "Quail",        "Whistle",
+                                                      "Xray",      "Zip",          "Zip",          "Xray",
+                                                      "Whistle",   "Quail",        "KnifeandFork", "GreenFrog"};
 
 qby::Picture WordPicture(const std::string& word)
 {
@@ -88,7 +87,8 @@ protected:
     std::array<std::string, 12> Words()
     {
         std::array<std::string, 12> words;
-        for (int i = 0; i < 12; ++i) words[i] = game().imgMATCH(i).Tag();
+        for (int i = 0; i < 12; ++i)
+            words[i] = game().imgMATCH(i).Tag();
         return words;
     }
 
@@ -147,8 +147,7 @@ TEST_F(MatchingPairs, OpeningDealsTwelveFaceDownCardsFromTheDraws)
     ExpectAllFaceDown();
     for (int i = 0; i < 12; ++i) {
         EXPECT_FALSE(qby::test::IsShownOnScreen(game().imgMATCH(i))) << "card " << i;
-        EXPECT_TRUE(SamePicture(game().imgMATCH(i).Picture(), WordPicture(kFirstDealWords[i])))
-            << "card " << i;
+        EXPECT_TRUE(SamePicture(game().imgMATCH(i).Picture(), WordPicture(kFirstDealWords[i]))) << "card " << i;
         EXPECT_EQ(game().picCARD(i).ToolTipText(), "Click here to see the Picture");
         EXPECT_EQ(qby::test::ShownPointer(game().picCARD(i)), qby::vbCustom);
         EXPECT_TRUE(SamePicture(game().picCARD(i).MouseIcon(), qby::LoadResPicture(101, qby::vbResCursor)));
@@ -171,20 +170,20 @@ TEST_F(MatchingPairs, ARepeatedWordIsDrawnAgainOnBothHalvesOfTheDeal)
     numbers.insert(numbers.end(), repeated.begin(), repeated.end());
     numbers.push_back(ScriptedRandom::Giving(3, 13));
     numbers.push_back(ScriptedRandom::Letter('A'));
-    for (const FirstCopy& card : {FirstCopy{'C', 1, 8}, FirstCopy{'D', 2, 5}, FirstCopy{'E', 4, 8},
-                                  FirstCopy{'I', 3, 5}}) {
+    for (const FirstCopy& card :
+         {FirstCopy{'C', 1, 8}, FirstCopy{'D', 2, 5}, FirstCopy{'E', 4, 8}, FirstCopy{'I', 3, 5}}) {
         const auto more = FirstCopyNumbers(card);
         numbers.insert(numbers.end(), more.begin(), more.end());
     }
-    for (int j : {0, 0, 1, 2, 3, 4, 5}) numbers.push_back(ScriptedRandom::Giving(j, 6));
+    for (int j : {0, 0, 1, 2, 3, 4, 5})
+        numbers.push_back(ScriptedRandom::Giving(j, 6));
     ScriptedRandom script(numbers);
     OpenFromMenu(game());
 
     EXPECT_EQ(script.Left(), 0u);
     EXPECT_EQ(script.Overrun(), 0u);
-    const std::array<std::string, 12> expected = {"BlackShoe", "Apple",     "Camel", "Dog", "Egg",
-                                                  "Icecream",  "BlackShoe", "Apple", "Camel", "Dog",
-                                                  "Egg",       "Icecream"};
+    const std::array<std::string, 12> expected = {"BlackShoe", "Apple", "Camel", "Dog", "Egg", "Icecream",
+                                                  "BlackShoe", "Apple", "Camel", "Dog", "Egg", "Icecream"};
     EXPECT_EQ(Words(), expected);
 }
 
@@ -196,8 +195,10 @@ TEST_F(MatchingPairs, DealsFromTheGeneratorHoldSixWordsTwiceEach)
         const std::set<std::string> firsts(words.begin(), words.begin() + 6);
         EXPECT_EQ(firsts.size(), 6u) << "cards 0 to 5 hold six different words";
         std::multiset<std::string> seconds(words.begin() + 6, words.end());
-        for (const std::string& word : firsts) EXPECT_EQ(seconds.count(word), 1u) << word;
-        for (int i = 0; i < 12; ++i) EXPECT_FALSE(words[i].empty());
+        for (const std::string& word : firsts)
+            EXPECT_EQ(seconds.count(word), 1u) << word;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_FALSE(words[i].empty());
         ExpectAllFaceDown();
         Click(game().btnpNEW);
     }
@@ -441,7 +442,8 @@ TEST_F(MatchingPairs, ClicksDuringATrysSoundsAndBoxNeitherJudgeAgainNorTurnFound
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"CLICK", "CLICK", "WIN", "BLACKSHOE"}));
     ASSERT_TRUE(game().IsLoaded());
     EXPECT_EQ(numbers.Overrun(), 0u) << "no new deal";
-    for (int found : {0, 7, 1, 11}) ExpectFound(found);
+    for (int found : {0, 7, 1, 11})
+        ExpectFound(found);
     for (int down : {2, 3, 4, 5, 6, 8, 9, 10}) {
         EXPECT_FALSE(game().imgMATCH(down).Visible()) << "card " << down;
         EXPECT_TRUE(game().picCARD(down).Enabled()) << "card " << down;
@@ -454,7 +456,8 @@ TEST_F(MatchingPairs, ClicksDuringATrysSoundsAndBoxNeitherJudgeAgainNorTurnFound
         FindPair(kFirstDealPairs[p].first, kFirstDealPairs[p].second);
     AnswerRightBox();
     OnNextModal([&](qby::Form&) {
-        for (int i = 0; i < 12; ++i) ExpectFound(i);
+        for (int i = 0; i < 12; ++i)
+            ExpectFound(i);
         Click(frmMSGPLYAG->btnpNO);
     });
     TurnCard(5);

@@ -35,10 +35,9 @@ protected:
 TEST_F(WriteAlong, OpeningShowsTheLetterAAndSpeaksItOnceTheWindowIsUp)
 {
     std::vector<bool> upWhileSounding;
-    recorder->UseClock([] { return std::chrono::microseconds(0); },
-                       [&](std::chrono::microseconds) {
-                           upWhileSounding.push_back(qby::test::IsShownOnScreen(*frmLESSWRIT));
-                       });
+    recorder->UseClock(
+        [] { return std::chrono::microseconds(0); },
+        [&](std::chrono::microseconds) { upWhileSounding.push_back(qby::test::IsShownOnScreen(*frmLESSWRIT)); });
     OpenFromMenu(lesson());
 
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{"A"});
@@ -52,8 +51,7 @@ TEST_F(WriteAlong, OpeningShowsTheLetterAAndSpeaksItOnceTheWindowIsUp)
     EXPECT_EQ(lesson().btnpEXIT.CAPTION(), "Close");
     EXPECT_EQ(lesson().btnpPicbtn5.CAPTION(), "Click to play animation");
     EXPECT_EQ(lesson().btnpPicbtn6.CAPTION(), "Click to play animation");
-    EXPECT_EQ(lesson().lblThisIsHowTheyAre.Caption(),
-              "Simply Write on some paper the movement of the animation");
+    EXPECT_EQ(lesson().lblThisIsHowTheyAre.Caption(), "Simply Write on some paper the movement of the animation");
     EXPECT_FALSE(frmMAINMENU->IsLoaded());
 }
 
@@ -172,7 +170,8 @@ std::vector<std::vector<std::uint32_t>> PicturesOverTime(qby::Control& pane, std
     for (std::int64_t t = 0; t < ms; t += 50) {
         qby::TestClock::Advance(50);
         std::vector<std::uint32_t> shown = qby::test::Grab(pane).rgb;
-        if (shown != pictures.back()) pictures.push_back(std::move(shown));
+        if (shown != pictures.back())
+            pictures.push_back(std::move(shown));
     }
     return pictures;
 }

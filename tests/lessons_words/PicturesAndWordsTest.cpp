@@ -18,7 +18,8 @@ protected:
     void OpenWithWord(const std::string& word)
     {
         QueueWord(word);
-        if (frmMAINMENU->IsLoaded()) frmMAINMENU->Unload();
+        if (frmMAINMENU->IsLoaded())
+            frmMAINMENU->Unload();
         frmLESSPCWD->Show();
         qby::test::ProcessEvents();
         ASSERT_EQ(Game().lblWORDHIDDEN.Caption().size(), word.size());
@@ -42,13 +43,15 @@ protected:
         const auto shown = qby::test::Grab(Game().picSCALE);
         const qby::OLE_COLOR colour = Game().picSCALE.BackColor();
         int rows = 0;
-        for (int y = 0; y < shown.height; ++y) rows += shown.Point(shown.width / 2, y) == colour;
+        for (int y = 0; y < shown.height; ++y)
+            rows += shown.Point(shown.width / 2, y) == colour;
         return static_cast<int>(std::lround(rows / (Game().picSCALE.ScaleHeight() / 15 / 10)));
     }
     static bool AllLettersEnabled()
     {
         for (int i = 0; i < 26; ++i) {
-            if (!Game().btnpLETTERS(i).Enabled()) return false;
+            if (!Game().btnpLETTERS(i).Enabled())
+                return false;
         }
         return true;
     }
@@ -68,7 +71,8 @@ TEST_F(PicturesAndWords, OpensWithOneStarPerLetterAndTheWordsPicture)
     EXPECT_EQ(g.btnpEXIT.CAPTION(), "Close");
     EXPECT_EQ(g.btnpBtnHELP.ToolTip(), "Click here to have help about this picture");
     EXPECT_TRUE(AllLettersEnabled());
-    for (int i = 0; i < 26; ++i) EXPECT_EQ(g.btnpLETTERS(i).Tag(), std::string(1, static_cast<char>('A' + i)));
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(g.btnpLETTERS(i).Tag(), std::string(1, static_cast<char>('A' + i)));
     EXPECT_TRUE(SamePicture(Letter('Q').cURRENTIMAGE(), ResourcePicture("Q.PictureNormal", "DESIGN/LETTERS")));
     EXPECT_EQ(UncoveredTenths(), 0);
 
@@ -99,7 +103,8 @@ TEST_F(PicturesAndWords, SolvingShowsTheWordAndTheBoxAndSpeaksItWhileTheBoxIsUp)
     ClickLetter('Z');
     EXPECT_EQ(TakeSounds(), std::vector<std::string>{}) << "a wrong letter makes no sound";
     EXPECT_EQ(UncoveredTenths(), 1);
-    for (char letter : {'I', 'C', 'E', 'R', 'A'}) ClickLetter(letter);
+    for (char letter : {'I', 'C', 'E', 'R', 'A'})
+        ClickLetter(letter);
     EXPECT_EQ(Hidden(), "Ice Crea*");
     TakeSounds();
 
@@ -173,7 +178,8 @@ TEST_F(PicturesAndWords, TenthWrongLetterLosesTheWordEvenWithOneLetterMissing)
 TEST_F(PicturesAndWords, ClicksDuringABoxsSoundGiveOneBoxPerWordAndSkipNoWord)
 {
     OpenWithWord("Ice");
-    for (char letter : {'I', 'C', 'B', 'D', 'F', 'G', 'H', 'J', 'K', 'L'}) ClickLetter(letter);
+    for (char letter : {'I', 'C', 'B', 'D', 'F', 'G', 'H', 'J', 'K', 'L'})
+        ClickLetter(letter);
     TakeSounds();
     AnswerBoxes();
 
@@ -196,7 +202,8 @@ TEST_F(PicturesAndWords, ClicksDuringABoxsSoundGiveOneBoxPerWordAndSkipNoWord)
     // The last letter of Zebra, with a letter waiting behind it; a letter and Close while the
     // right box's sound plays. OK goes at once, before the word is due: the word found is
     // spoken as the box closes, not the next one.
-    for (char letter : {'Z', 'E', 'B', 'R'}) ClickLetter(letter);
+    for (char letter : {'Z', 'E', 'B', 'R'})
+        ClickLetter(letter);
     TakeLog();
     QueueWord("Yacht");
     WhileSoundPlays(1, [] {
@@ -238,7 +245,8 @@ protected:
     void OpenIceWithNineWrongLetters()
     {
         OpenWithWord("Ice");
-        for (char letter : {'B', 'D', 'F', 'G', 'H', 'J', 'K', 'M', 'N'}) ClickLetter(letter);
+        for (char letter : {'B', 'D', 'F', 'G', 'H', 'J', 'K', 'M', 'N'})
+            ClickLetter(letter);
         TakeSounds();
     }
 };
@@ -317,7 +325,8 @@ TEST_F(PicturesAndWords, WithoutAWordListThereIsNoWordToPlay)
     frmMAINMENU->Unload();
     frmLESSPCWD->Show();
     EXPECT_EQ(Hidden(), " ");
-    for (int i = 0; i < 26; ++i) EXPECT_FALSE(Game().btnpLETTERS(i).Enabled());
+    for (int i = 0; i < 26; ++i)
+        EXPECT_FALSE(Game().btnpLETTERS(i).Enabled());
     Click(Game().btnpNEW);
     EXPECT_EQ(Hidden(), " ");
     EXPECT_TRUE(TakeSounds().empty());

@@ -34,7 +34,8 @@ protected:
     {
         EXPECT_TRUE(draws_.empty()) << draws_.size() << " fixed draws were not used";
         random_.reset();
-        for (const std::string& name : replaced_) qby::RemoveAddedResource("DATA", name);
+        for (const std::string& name : replaced_)
+            qby::RemoveAddedResource("DATA", name);
         strLanguage = "AMERICAN";
         objRegistry->StringSave(SettingsRootKey(), SettingsSubKey(), strSettingHelp, "ENGLISH");
         LessonFixture::TearDown();
@@ -53,7 +54,8 @@ protected:
     {
         for (const std::string& word : dealt) {
             int index = 0;
-            while (index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)] != word) ++index;
+            while (index < static_cast<int>(list.size()) && list[static_cast<std::size_t>(index)] != word)
+                ++index;
             ASSERT_LT(index, static_cast<int>(list.size())) << word << " is not in the list";
             draws_.push_back(Pick(index, static_cast<int>(list.size())));
             list.erase(list.begin() + index);
@@ -75,12 +77,16 @@ protected:
             Log(TakeSounds());
             log.events.push_back("up:" + box.Name());
             log.events.push_back("text:" + ResultLine(box));
-            if (insideMs > 0) qby::TestClock::Advance(insideMs);
+            if (insideMs > 0)
+                qby::TestClock::Advance(insideMs);
             Log(TakeSounds());
-            if (whileUp) whileUp(box);
-            if (picbtn* ok = OkButton(box)) Click(*ok);
+            if (whileUp)
+                whileUp(box);
+            if (picbtn* ok = OkButton(box))
+                Click(*ok);
             // Never leave a box up: the test would wait for ever.
-            if (box.IsLoaded()) box.Unload();
+            if (box.IsLoaded())
+                box.Unload();
         });
     }
     // The sounds played since the last box, added to the log; returns the log and starts anew.
@@ -119,7 +125,8 @@ protected:
     void ReplaceTable(const std::string& name, const std::vector<std::string>& lines)
     {
         std::string text;
-        for (const std::string& line : lines) text += line + "\r\n";
+        for (const std::string& line : lines)
+            text += line + "\r\n";
         qby::AddResource("DATA", name, std::vector<std::uint8_t>(text.begin(), text.end()));
         replaced_.push_back(name);
     }
@@ -144,16 +151,22 @@ private:
 
     static std::string ResultLine(qby::Form& box)
     {
-        if (&box == &*frmMSGCRECT) return frmMSGCRECT->lblWordWas.Caption();
-        if (&box == &*frmMSGWRONG) return frmMSGWRONG->lblWordWasfrmMSGWRONG.Caption();
-        if (&box == &*frmMSGCRT10) return frmMSGCRT10->lblWordWas.Caption();
+        if (&box == &*frmMSGCRECT)
+            return frmMSGCRECT->lblWordWas.Caption();
+        if (&box == &*frmMSGWRONG)
+            return frmMSGWRONG->lblWordWasfrmMSGWRONG.Caption();
+        if (&box == &*frmMSGCRT10)
+            return frmMSGCRT10->lblWordWas.Caption();
         return "";
     }
     static picbtn* OkButton(qby::Form& box)
     {
-        if (&box == &*frmMSGCRECT) return &frmMSGCRECT->btnpOK;
-        if (&box == &*frmMSGWRONG) return &frmMSGWRONG->btnpOK;
-        if (&box == &*frmMSGCRT10) return &frmMSGCRT10->btnpOK;
+        if (&box == &*frmMSGCRECT)
+            return &frmMSGCRECT->btnpOK;
+        if (&box == &*frmMSGWRONG)
+            return &frmMSGWRONG->btnpOK;
+        if (&box == &*frmMSGCRT10)
+            return &frmMSGCRT10->btnpOK;
         return nullptr;
     }
 

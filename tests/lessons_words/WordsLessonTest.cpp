@@ -16,17 +16,17 @@ namespace lessontest {
 namespace {
 
 const std::vector<std::string> kAnimals = {
-    "Bear",     "Camel", "Dolphin",  "Duck",  "Eagle",      "Elephant", "Emu",      "Giraffe", "Goose",
-    "Hippopotamus", "Horse", "Hyena", "Ibis", "Jaguar",     "Jellyfish", "Kangaroo", "Koala",  "Kookaburra",
-    "Lion",     "Nest",  "Quail",    "Quokka", "Rhinoceros", "Squirrel", "Tiger",    "Turtle", "Unicorn",
-    "Wallaby",  "Whale", "Zebra",    "Zoo"};
+    "Bear",  "Camel",        "Dolphin", "Duck",    "Eagle", "Elephant", "Emu",        "Giraffe",
+    "Goose", "Hippopotamus", "Horse",   "Hyena",   "Ibis",  "Jaguar",   "Jellyfish",  "Kangaroo",
+    "Koala", "Kookaburra",   "Lion",    "Nest",    "Quail", "Quokka",   "Rhinoceros", "Squirrel",
+    "Tiger", "Turtle",       "Unicorn", "Wallaby", "Whale", "Zebra",    "Zoo"};
 const std::vector<std::string> kMusical = {"Drum",     "Flute",   "Guitar", "Mandolin", "Piano",
                                            "Recorder", "Trumpet", "Violin", "Xylophone"};
-const std::vector<std::string> kAmericanSports = {"Baseball", "Basketball", "Diving", "Fishing", "Golf",
-                                                  "Ping Pong", "Running", "Ski", "Soccer", "Whistle"};
-const std::vector<std::string> kBritishFruit = {"Apple", "Banana", "Blackberry", "Blueberry", "Cherry",
-                                                "Grape", "Kiwi fruit", "Lemon", "Lime", "Mango",
-                                                "Melon", "Orange", "Pineapple", "Strawberry", "Watermelon"};
+const std::vector<std::string> kAmericanSports = {"Baseball",  "Basketball", "Diving", "Fishing", "Golf",
+                                                  "Ping Pong", "Running",    "Ski",    "Soccer",  "Whistle"};
+const std::vector<std::string> kBritishFruit = {"Apple", "Banana",     "Blackberry", "Blueberry",  "Cherry",
+                                                "Grape", "Kiwi fruit", "Lemon",      "Lime",       "Mango",
+                                                "Melon", "Orange",     "Pineapple",  "Strawberry", "Watermelon"};
 
 constexpr qby::OLE_COLOR kGaugeBlue = 0xF29575;
 
@@ -35,7 +35,8 @@ protected:
     // Opens the words menu and releases the mouse on the subject button of this index.
     void OpenSubject(int index)
     {
-        if (frmMAINMENU->IsLoaded()) frmMAINMENU->Unload();
+        if (frmMAINMENU->IsLoaded())
+            frmMAINMENU->Unload();
         frmLESSWRDM->Show();
         auto& button = frmLESSWRDM->btnpPICWORD1(index);
         qby::test::MouseMove(button, 5, 5);
@@ -63,8 +64,8 @@ protected:
     void OpenAnimalsAskingDolphin()
     {
         StartWithNoRun();
-        QueueDraws({Pick(2, 31), Pick(1, 31), Pick(1, 30), Pick(2, 30), Pick(2, 29), Pick(2, 28), Pick(2, 27),
-                    Pick(3, 5)});
+        QueueDraws(
+            {Pick(2, 31), Pick(1, 31), Pick(1, 30), Pick(2, 30), Pick(2, 29), Pick(2, 28), Pick(2, 27), Pick(3, 5)});
         OpenSubject(0);
         TakeSounds();
     }
@@ -73,7 +74,8 @@ protected:
     static std::vector<std::string> Choices()
     {
         std::vector<std::string> captions;
-        for (int i = 0; i < 5; ++i) captions.push_back(Lesson().btnpPICWORD1(i).CAPTION());
+        for (int i = 0; i < 5; ++i)
+            captions.push_back(Lesson().btnpPICWORD1(i).CAPTION());
         return captions;
     }
     static int ButtonOf(const std::string& word)
@@ -101,7 +103,8 @@ protected:
     {
         const auto shown = qby::test::Grab(Lesson().picSCALE);
         int blue = 0;
-        for (int y = 0; y < shown.height; ++y) blue += shown.Point(shown.width / 2, y) == kGaugeBlue;
+        for (int y = 0; y < shown.height; ++y)
+            blue += shown.Point(shown.width / 2, y) == kGaugeBlue;
         const double tenth = Lesson().picSCALE.ScaleHeight() / 15 / 10;
         return static_cast<int>(std::lround(blue / tenth));
     }
@@ -221,7 +224,8 @@ TEST_F(WordsLesson, OkPressedWhileTheFoundWordIsSpokenClosesTheBoxRightAfterTheW
         waited = box.IsLoaded();
         qby::test::ProcessEvents();  // the box's loop takes the OK made during the word
         closed = !box.IsLoaded();
-        if (box.IsLoaded()) box.Unload();
+        if (box.IsLoaded())
+            box.Unload();
     });
     ClickRight();
     EXPECT_TRUE(waited) << "the OK waits until the word's timer step has ended";
@@ -277,7 +281,8 @@ TEST_F(WordsLesson, TenthRightAnswerInARowEarnsTheWellDoneBoxAndRestartsTheRun)
     std::vector<std::string> expected;
     bool sawTenOfTen = false;
     AnswerBoxes(200, [&](qby::Form& box) {
-        if (&box != &*frmMSGCRT10) return;
+        if (&box != &*frmMSGCRT10)
+            return;
         // The tenth right answer has moved the gauge to the top before the well-done box.
         sawTenOfTen = RunTip() == "10/10" && BlueTenths() == 10;
     });
@@ -290,8 +295,7 @@ TEST_F(WordsLesson, TenthRightAnswerInARowEarnsTheWellDoneBoxAndRestartsTheRun)
             EXPECT_EQ(BlueTenths(), answer);
         }
     }
-    expected.insert(expected.end(),
-                    {"BELLHIGH", "up:frmMSGCRT10", "text:You have found 10 correct answers in a row."});
+    expected.insert(expected.end(), {"BELLHIGH", "up:frmMSGCRT10", "text:You have found 10 correct answers in a row."});
     EXPECT_EQ(TakeLog(), expected);
     EXPECT_TRUE(sawTenOfTen);
     EXPECT_FALSE(frmMSGCRT10->IsLoaded());
@@ -305,7 +309,8 @@ TEST_F(WordsLesson, WrongAnswerRestartsTheRunAndKeepsTheQuestion)
     StartWithNoRun();
     OpenSubject(0);
     AnswerBoxes(200);
-    for (int answer = 0; answer < 9; ++answer) ClickRight();
+    for (int answer = 0; answer < 9; ++answer)
+        ClickRight();
     ASSERT_EQ(RunTip(), "9/10");
     TakeLog();
 
@@ -340,7 +345,8 @@ TEST_F(WordsLesson, RunSurvivesAReturnToTheMenuAndAnotherSubject)
     StartWithNoRun();
     OpenSubject(0);
     AnswerBoxes(200);
-    for (int answer = 0; answer < 3; ++answer) ClickRight();
+    for (int answer = 0; answer < 3; ++answer)
+        ClickRight();
     ASSERT_EQ(RunTip(), "3/10");
 
     Click(Lesson().btnpEXIT);
@@ -399,7 +405,8 @@ TEST_F(WordsLesson, DrawsAreFairOverThousandsOfQuestions)
         ++askedOnButton[static_cast<std::size_t>(ButtonOf(Asked()))];
         for (const std::string& word : choices) {
             ASSERT_NE(std::find(kMusical.begin(), kMusical.end(), word), kMusical.end()) << word;
-            if (word != Asked()) ++wrongChoice[word];
+            if (word != Asked())
+                ++wrongChoice[word];
         }
         previous = Asked();
         Click(Lesson().btnpNEXT);
@@ -458,7 +465,8 @@ TEST_F(WordsLesson, SubjectTooSmallOrMissingAsksNothingAndStillLeads)
     for (int subject : {9, 0, 7}) {
         OpenSubject(subject);
         EXPECT_EQ(Asked(), "");
-        for (int i = 0; i < 5; ++i) EXPECT_FALSE(Lesson().btnpPICWORD1(i).Enabled());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(Lesson().btnpPICWORD1(i).Enabled());
         EXPECT_FALSE(Lesson().btnpNEXT.Enabled());
         Click(Lesson().btnpEXIT);
         qby::test::ProcessEvents();

@@ -46,10 +46,10 @@ TEST_F(WordsMenu, OpensWithItsTextsAndTheTenSubjects)
     EXPECT_GT(m.lblSELECT.Width(), 3810) << "the label grows to show the whole instruction";
     EXPECT_EQ(m.lblSUBJECT.Caption(), "");
     EXPECT_EQ(m.lblWordsMenu(0).Caption(), "Words Menu");
-    const std::vector<std::string> tips = {"Animals",        "Colors",     "Fruits",     "General Items",
-                                           "Musical Instruments", "Vegetables", "Transports", "Sports",
-                                           "Natural Events", "Pets"};
-    const std::vector<std::string> tags = {"Animals", "Colors",    "Fruit",  "General", "Musical",
+    const std::vector<std::string> tips = {
+        "Animals",    "Colors",     "Fruits", "General Items",  "Musical Instruments",
+        "Vegetables", "Transports", "Sports", "Natural Events", "Pets"};
+    const std::vector<std::string> tags = {"Animals",    "Colors",    "Fruit",  "General", "Musical",
                                            "Vegetables", "Transport", "Sports", "Natural", "Pets"};
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(m.btnpPICWORD1(i).ToolTip(), tips[static_cast<std::size_t>(i)]) << i;

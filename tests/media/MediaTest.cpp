@@ -25,11 +25,14 @@ qby::Picture ResourcePicture(const std::string& name, const std::string& type)
 // True when both pictures have the same size and every pixel the same colour.
 bool SamePixels(const qby::Picture& shown, const qby::Picture& expected)
 {
-    if (shown.IsEmpty() || expected.IsEmpty()) return false;
-    if (shown.WidthPx() != expected.WidthPx() || shown.HeightPx() != expected.HeightPx()) return false;
+    if (shown.IsEmpty() || expected.IsEmpty())
+        return false;
+    if (shown.WidthPx() != expected.WidthPx() || shown.HeightPx() != expected.HeightPx())
+        return false;
     for (int y = 0; y < expected.HeightPx(); ++y) {
         for (int x = 0; x < expected.WidthPx(); ++x) {
-            if (shown.Point(x, y) != expected.Point(x, y)) return false;
+            if (shown.Point(x, y) != expected.Point(x, y))
+                return false;
         }
     }
     return true;
@@ -136,7 +139,8 @@ TEST_F(Media, NoTransientFileIsEverWritten)
     auto listing = [](const fs::path& folder) {
         std::set<std::string> names;
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(folder, error)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder, error))
+            names.insert(entry.path().filename().string());
         return names;
     };
     const fs::path programFolder = App.Path();
@@ -206,8 +210,8 @@ TEST(MediaText, CountCharacterCountsSingleCharactersExactly)
     EXPECT_EQ(CountCharacter("Apple|Bear|Cat|Dog", "|"), "3");
     EXPECT_EQ(CountCharacter("", "|"), "0");
     EXPECT_EQ(CountCharacter("no separators", "|"), "0");
-    EXPECT_EQ(CountCharacter("aAaA", "a"), "2");     // case counts
-    EXPECT_EQ(CountCharacter("||||", "||"), "0");    // more than one character never matches
+    EXPECT_EQ(CountCharacter("aAaA", "a"), "2");   // case counts
+    EXPECT_EQ(CountCharacter("||||", "||"), "0");  // more than one character never matches
     EXPECT_EQ(CountCharacter("abc", ""), "0");
     EXPECT_EQ(CountCharacter("다음|다음|", "|"), "2");  // multi-byte characters are one character each
     EXPECT_EQ(CountCharacter("다음다", "다"), "2");

@@ -50,11 +50,13 @@ TEST(WaitingInput, APressDuringASoundAndItsReleaseAfterItMakeAClickOnceTheStepHa
     qby::SoundRecorder recorder;
     std::vector<std::function<void()>> duringSound;
     std::chrono::microseconds now{};
-    recorder.UseClock([&] { return now; }, [&](std::chrono::microseconds length) {
-        now += length;
-        const std::size_t index = recorder.Sounds().size();  // the sounds recorded before this one
-        if (index < duringSound.size()) qby::test::QueueInput(duringSound[index]);
-    });
+    recorder.UseClock([&] { return now; },
+                      [&](std::chrono::microseconds length) {
+                          now += length;
+                          const std::size_t index = recorder.Sounds().size();  // the sounds recorded before this one
+                          if (index < duringSound.size())
+                              qby::test::QueueInput(duringSound[index]);
+                      });
     SpeakingForm form;
     form.Show();
     SetButtonSkin(form.btnpSPEAK, "BTN");

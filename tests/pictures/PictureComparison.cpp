@@ -19,7 +19,8 @@ bool Alike(std::uint32_t a, std::uint32_t b)
     for (int shift = 0; shift <= 16; shift += 8) {
         const int x = static_cast<int>((a >> shift) & 0xFF);
         const int y = static_cast<int>((b >> shift) & 0xFF);
-        if (std::abs(x - y) > kChannelTolerance) return false;
+        if (std::abs(x - y) > kChannelTolerance)
+            return false;
     }
     return true;
 }
@@ -46,7 +47,8 @@ bool AlikeNearby(std::uint32_t colour, const qby::test::Snapshot& other, int x, 
 std::uint32_t Faded(std::uint32_t rgb)
 {
     std::uint32_t result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) result |= ((((rgb >> shift) & 0xFF) / 4 + 0xC0) & 0xFF) << shift;
+    for (int shift = 0; shift <= 16; shift += 8)
+        result |= ((((rgb >> shift) & 0xFF) / 4 + 0xC0) & 0xFF) << shift;
     return result;
 }
 
@@ -55,9 +57,10 @@ std::uint32_t Faded(std::uint32_t rgb)
 Comparison Compare(const qby::test::Snapshot& shown, const qby::test::Snapshot& reference)
 {
     Comparison result;
-    result.sameSize = shown.width == reference.width && shown.height == reference.height && shown.width > 0 &&
-                      shown.height > 0;
-    if (!result.sameSize) return result;
+    result.sameSize =
+        shown.width == reference.width && shown.height == reference.height && shown.width > 0 && shown.height > 0;
+    if (!result.sameSize)
+        return result;
     result.allowed = std::max(kLeastAllowed, shown.width * shown.height / kAreaPerDifferingPixel);
     result.difference = reference;
     for (int y = 0; y < shown.height; ++y) {

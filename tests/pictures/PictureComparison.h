@@ -10,9 +10,9 @@ namespace picturetest {
 
 struct Comparison {
     bool sameSize = false;
-    int differing = 0;                  // pixels that no tolerance explains
-    int allowed = 0;                    // how many may differ before the pictures count as different
-    qby::test::Snapshot difference;     // the reference, faded, with the differing pixels in red
+    int differing = 0;               // pixels that no tolerance explains
+    int allowed = 0;                 // how many may differ before the pictures count as different
+    qby::test::Snapshot difference;  // the reference, faded, with the differing pixels in red
     bool Matches() const { return sameSize && differing <= allowed; }
 };
 

@@ -53,7 +53,8 @@ Snapshot GrabModal(qby::Form& box, const std::function<void()>& show)
     qby::test::OnModalShown([&](qby::Form& shown) {
         qby::test::OnModalShown(nullptr);
         qby::test::ProcessEvents();
-        if (&shown == &box) shot = qby::test::Grab(box);
+        if (&shown == &box)
+            shot = qby::test::Grab(box);
         shown.Unload();
     });
     show();
@@ -162,20 +163,22 @@ TEST_P(WindowPictures, LookAsTheirReferencePicture)
     }
 
     const Comparison comparison = Compare(shown, qby::test::ReadPng(reference.string()));
-    if (comparison.Matches()) return;
+    if (comparison.Matches())
+        return;
     const std::filesystem::path out = std::filesystem::path(QBY_BUILD_DIR) / "tests" / "pictures-out";
     std::filesystem::create_directories(out);
     const std::filesystem::path rendered = out / (PictureName() + ".png");
     const std::filesystem::path difference = out / (PictureName() + "-difference.png");
     qby::test::WritePng(shown, rendered.string());
-    if (comparison.sameSize) qby::test::WritePng(comparison.difference, difference.string());
+    if (comparison.sameSize)
+        qby::test::WritePng(comparison.difference, difference.string());
     if (!comparison.sameSize) {
         ADD_FAILURE() << PictureName() << " is " << shown.width << " x " << shown.height
                       << " pixels, not the size of its reference " << reference << " (missing or another size)"
                       << "; rendered: " << rendered;
     } else {
-        ADD_FAILURE() << PictureName() << " differs from " << reference << " in " << comparison.differing
-                      << " pixels (" << comparison.allowed << " allowed); rendered: " << rendered
+        ADD_FAILURE() << PictureName() << " differs from " << reference << " in " << comparison.differing << " pixels ("
+                      << comparison.allowed << " allowed); rendered: " << rendered
                       << ", differences in red: " << difference;
     }
 }

@@ -141,7 +141,8 @@ TEST_F(RegistryApi, CreatingADeepPathMakesEveryLevelOnceAndThenOpensIt)
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
     RegCloseKey(below);
     RegCloseKey(key);
-    EXPECT_NE(readFile(userFile()).find("[HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS\\Sub\\Deeper]"),
+    EXPECT_NE(readFile(userFile())
+                  .find("[HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS\\Sub\\Deeper]"),
               std::string::npos);
 }
 
@@ -210,7 +211,8 @@ TEST_F(RegistryApi, MalformedArgumentsAreRefused)
               ERROR_INVALID_PARAMETER);
     // 512 levels below the root is as deep as a key may be.
     std::string deepest = "k";
-    for (int level = 1; level < 512; ++level) deepest += "\\k";
+    for (int level = 1; level < 512; ++level)
+        deepest += "\\k";
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, deepest.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     HKEY tooDeep = 0;
@@ -301,9 +303,9 @@ TEST_F(RegistryApi, TextsAreStoredAsBytesAndEscapedReadably)
 TEST_F(RegistryApi, ThreadsShareHandlesAndKeysSafely)
 {
     HKEY shared = 0;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &shared,
-                              nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &shared, nullptr),
+        ERROR_SUCCESS);
     constexpr int kThreads = 8;
     constexpr int kRounds = 25;
     std::vector<int> failures(kThreads, 0);

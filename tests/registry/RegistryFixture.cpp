@@ -57,8 +57,8 @@ LONG saveValue(HKEY root, const std::string& path, const char* name, DWORD type,
     security.bInheritHandle = 1;
     HKEY key = 0;
     DWORD disposition = 0;
-    LONG result = RegCreateKeyExA(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, &security,
-                                  &key, &disposition);
+    LONG result = RegCreateKeyExA(root, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, &security, &key,
+                                  &disposition);
     if (result != ERROR_SUCCESS) {
         return result;
     }

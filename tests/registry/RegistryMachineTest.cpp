@@ -35,7 +35,8 @@ protected:
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(2);
             body();
             std::fflush(nullptr);
             ::_exit(::testing::Test::HasFailure() ? 1 : 0);
@@ -46,7 +47,6 @@ protected:
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "the checks as an ordinary user failed (status " << status << ")";
     }
-
 
     // A registration made machine-wide, as an installer running with write access does it.
     void registerMachineWide(const char* library, const char* threading)
@@ -66,9 +66,9 @@ TEST_F(RegistryMachine, ClassesAreReadFromTheUserFirstAndThenTheMachine)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read)
         << "every user reads the machine's registrations";
 
-    ASSERT_EQ(saveString(HKEY_CURRENT_USER, std::string("SOFTWARE\\Classes\\") + kServer, nullptr,
-                         "/home/user/lib/user.so"),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        saveString(HKEY_CURRENT_USER, std::string("SOFTWARE\\Classes\\") + kServer, nullptr, "/home/user/lib/user.so"),
+        ERROR_SUCCESS);
     EXPECT_EQ(loadString(HKEY_CLASSES_ROOT, kServer, ""), "/home/user/lib/user.so");
     EXPECT_EQ(loadString(HKEY_CLASSES_ROOT, kServer, "ThreadingModel"), "Apartment")
         << "a value the user's key lacks comes from the machine";

@@ -80,7 +80,8 @@ TEST_F(RegistryProcesses, EightWritersLoseNoValue)
             for (int round = 0; round < kRounds; ++round) {
                 const std::string own = numbered("W", writer, '_', round);
                 const std::string shared = numbered("", writer, ':', round);
-                if (save(own.c_str(), std::to_string(round)) != ERROR_SUCCESS || save("Shared", shared) != ERROR_SUCCESS) {
+                if (save(own.c_str(), std::to_string(round)) != ERROR_SUCCESS ||
+                    save("Shared", shared) != ERROR_SUCCESS) {
                     return 1;
                 }
             }
@@ -130,10 +131,13 @@ StopPoint g_stop;
 
 void stopAtChosenStep(ReplaceStep step)
 {
-    if (step != g_stop.stopStep || g_stop.savesDone != g_stop.stopAtSave) return;
+    if (step != g_stop.stopStep || g_stop.savesDone != g_stop.stopAtSave)
+        return;
     const Report report{Report::Stopped, static_cast<int>(step)};
-    if (::write(g_stop.reportPipe, &report, sizeof report) != sizeof report) ::_exit(3);
-    for (;;) ::pause();  // until killed
+    if (::write(g_stop.reportPipe, &report, sizeof report) != sizeof report)
+        ::_exit(3);
+    for (;;)
+        ::pause();  // until killed
 }
 
 // The writer saves "Counter" (texts of changing length) once per save, reporting each after it
@@ -178,7 +182,8 @@ TEST_F(RegistryProcesses, WritersKilledAtAnyStepOfASaveNeverLeaveATornFile)
             bool stopped = false;
             Report report{};
             while (!stopped && ::read(reports[0], &report, sizeof report) == sizeof report) {
-                if (report.kind == Report::Saved) lastSaved = report.value;
+                if (report.kind == Report::Saved)
+                    lastSaved = report.value;
                 stopped = report.kind == Report::Stopped;
             }
             ::kill(writer, SIGKILL);

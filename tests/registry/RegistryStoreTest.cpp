@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Registry, RegistryDamage,
     ::testing::Values(
         // Cut in the middle of the last value's line: the half line is not read.
-        Damage{"CutInALine", [](std::string text) { return text.substr(0, text.find("\"HELP\"") + 10); },
-               "ENGLISH", std::nullopt, true},
+        Damage{"CutInALine", [](std::string text) { return text.substr(0, text.find("\"HELP\"") + 10); }, "ENGLISH",
+               std::nullopt, true},
         // A bit flipped in a value's closing quote: that line no longer parses.
         Damage{"BitFlippedInAValue",
                [](std::string text) {
@@ -155,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                    return text;
                },
                "ENGLISH", "KOREAN", true},
-        Damage{"Garbage", [](std::string) { return std::string("\x7f" "ELF\x02\x01\x01\0\0garbage\n\xff\xfe", 19); },
+        Damage{"Garbage",
+               [](std::string) {
+                   return std::string(
+                       "\x7f"
+                       "ELF\x02\x01\x01\0\0garbage\n\xff\xfe",
+                       19);
+               },
                std::nullopt, std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -122,7 +122,8 @@ TEST(RegistryText, ACheckedFileEditedWithoutRemovingItsEndLineIsDamaged)
     const Key* key = parsed.tree.find("HKEY_CURRENT_USER\\SOFTWARE\\Orvane\\Quillby\\frmPROGMENUMAINDETAILS");
     ASSERT_NE(key, nullptr);
     ASSERT_NE(findValue(*key, "language"), nullptr);
-    EXPECT_EQ(findValue(*key, "language")->data, std::vector<std::uint8_t>({'A', 'M', 'E', 'R', 'I', 'C', 'A', 'N', 0}));
+    EXPECT_EQ(findValue(*key, "language")->data,
+              std::vector<std::uint8_t>({'A', 'M', 'E', 'R', 'I', 'C', 'A', 'N', 0}));
 }
 
 TEST(RegistryText, AHandWrittenFileIsReadWhenEveryLineParses)
@@ -212,19 +213,28 @@ TEST(RegistryText, TheEndLineMustMatchExactly)
 TEST(RegistryText, SalvageKeepsEveryLineThatStillParses)
 {
     const std::string user = "HKEY_CURRENT_USER\\SOFTWARE\\";
-    const std::string text = "Quillby Registry File 1\n"
-                             "[" + user + "A]\n"
-                             "\"kept\"=\"1\"\n"
-                             "\"broken\"=\"no closing quote\n"
-                             "\"after\"=dword:00000002\n"
-                             "[" + user + "B\n"
-                             "\"lost with its key\"=\"3\"\n"
-                             "[" + user + "C]\n"
-                             "\"bytes\"=hex:01,02,\\\n"
-                             "[" + user + "D]\n"
-                             "\"in D\"=\"4\"\n"
-                             "; end 12 00000000\n"
-                             "\"cut\"=dword:000";
+    const std::string text =
+        "Quillby Registry File 1\n"
+        "[" +
+        user +
+        "A]\n"
+        "\"kept\"=\"1\"\n"
+        "\"broken\"=\"no closing quote\n"
+        "\"after\"=dword:00000002\n"
+        "[" +
+        user +
+        "B\n"
+        "\"lost with its key\"=\"3\"\n"
+        "[" +
+        user +
+        "C]\n"
+        "\"bytes\"=hex:01,02,\\\n"
+        "[" +
+        user +
+        "D]\n"
+        "\"in D\"=\"4\"\n"
+        "; end 12 00000000\n"
+        "\"cut\"=dword:000";
     ASSERT_FALSE(parseRegistryText(text).ok);
     const Tree tree = salvageRegistryText(text);
     const Key* a = tree.find(user + "A");
@@ -271,8 +281,10 @@ TEST(RegistryText, AKeyDeeperOrLongerThanThePlatformAllowsIsADamagedLine)
     const std::string written = writeRegistryText(parsed.tree);
     EXPECT_LT(written.size(), 2 * deepest.size() + 256) << "one section, not one per level";
 
-    for (const std::string& tooLarge : {deep(kMaxKeyDepth + 1, "k"), deep(20000, "k"), deep(1, std::string(256, 'n'))}) {
-        const std::string text = kHandHeader + "[" + tooLarge + "]\n\"lost\"=\"1\"\n" + "[HKEY_CURRENT_USER\\Kept]\n\"kept\"=\"2\"\n";
+    for (const std::string& tooLarge :
+         {deep(kMaxKeyDepth + 1, "k"), deep(20000, "k"), deep(1, std::string(256, 'n'))}) {
+        const std::string text =
+            kHandHeader + "[" + tooLarge + "]\n\"lost\"=\"1\"\n" + "[HKEY_CURRENT_USER\\Kept]\n\"kept\"=\"2\"\n";
         EXPECT_FALSE(parseRegistryText(text).ok);
         const Tree salvaged = salvageRegistryText(text);
         EXPECT_EQ(salvaged.size(), 2u) << "the root and Kept, nothing of the line that is too large";

@@ -44,8 +44,8 @@ TEST(ResourcePicture, MissingBitmapsAndWrongKindsAreEmpty)
 
 TEST(ResourcePicture, TheCursorKeepsItsHotSpot)
 {
-    for (const Picture& cursor : {LoadResPicture(101, vbResCursor), LoadResPicture("#101", vbResCursor),
-                                  LoadResPicture("101", vbResCursor)}) {
+    for (const Picture& cursor :
+         {LoadResPicture(101, vbResCursor), LoadResPicture("#101", vbResCursor), LoadResPicture("101", vbResCursor)}) {
         ASSERT_FALSE(cursor.IsEmpty());
         EXPECT_TRUE(cursor.IsCursor());
         EXPECT_EQ(cursor.WidthPx(), 32);
@@ -124,8 +124,8 @@ TEST(ResourcePicture, PicturesFromFiles)
     std::filesystem::create_directories(folder);
     const auto path = (folder / "temp.jpg").string();
     const auto jpeg = LoadResData("MAIN", "DIALOG");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()),
-                                                static_cast<std::streamsize>(jpeg.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
     const Picture background = LoadPicture(path);
     EXPECT_EQ(background.WidthPx(), 670);
     EXPECT_EQ(background.HeightPx(), 560);

@@ -130,9 +130,8 @@ TEST(ResourceStore, AnimationsLieBesideTheProgramAndAreNotEmbedded)
     const std::filesystem::path folder = std::filesystem::path(App.Path()) / "Animations";
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / "A ucase chr.gif"));
-    const auto gifs = std::count_if(std::filesystem::directory_iterator(folder), {}, [](const auto& entry) {
-        return entry.path().extension() == ".gif";
-    });
+    const auto gifs = std::count_if(std::filesystem::directory_iterator(folder), {},
+                                    [](const auto& entry) { return entry.path().extension() == ".gif"; });
     EXPECT_EQ(gifs, 104);
 }
 

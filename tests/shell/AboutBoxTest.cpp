@@ -37,7 +37,8 @@ protected:
                   "talent and inspiration this program could not be made.  ");
         EXPECT_EQ(a.lblCOPYRIGHT.Caption(), "Copyright (c) 2026 Orvane");
         ASSERT_EQ(a.lblCREDITS.Count(), 6);
-        for (int i = 0; i < 6; ++i) EXPECT_FALSE(a.lblCREDITS(i).Caption().empty());
+        for (int i = 0; i < 6; ++i)
+            EXPECT_FALSE(a.lblCREDITS(i).Caption().empty());
     }
 };
 

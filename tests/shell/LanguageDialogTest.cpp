@@ -3,8 +3,8 @@
 #include "ShellFixture.h"
 
 #include "core/modGLOBALS.h"
-#include "platform/forms/Testing.h"
 #include "platform/forms/Runtime.h"
+#include "platform/forms/Testing.h"
 #include "shell/frmLANGUAGE.h"
 #include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
@@ -61,12 +61,11 @@ TEST_P(LanguageMarkers, StandAtTheButtonOfEachSetting)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, LanguageMarkers,
-    ::testing::Values(MarkerCase{"ENGLISH", "ENGLISH", 1605, 1170, 4995, 4620},
-                      MarkerCase{"AMERICAN", "KOREAN", 4995, 1170, 1605, 4620},
-                      MarkerCase{"english", "ENGLISH", 1575, 1140, 4995, 4620},
-                      MarkerCase{"AMERICAN", "korean", 4995, 1170, 1575, 4590}));
+INSTANTIATE_TEST_SUITE_P(Settings, LanguageMarkers,
+                         ::testing::Values(MarkerCase{"ENGLISH", "ENGLISH", 1605, 1170, 4995, 4620},
+                                           MarkerCase{"AMERICAN", "KOREAN", 4995, 1170, 1605, 4620},
+                                           MarkerCase{"english", "ENGLISH", 1575, 1140, 4995, 4620},
+                                           MarkerCase{"AMERICAN", "korean", 4995, 1170, 1575, 4590}));
 
 TEST_F(LanguageDialog, TextsAndPromptTooltipsComeFromTheInterfaceTexts)
 {

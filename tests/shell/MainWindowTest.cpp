@@ -36,19 +36,31 @@ protected:
     static std::vector<std::string> MenuTexts()
     {
         auto& m = *frmMAINMENU;
-        return {m.lblALPHABET.Caption(),    m.btnpALPHABET.ToolTip(),    m.lblLEARNWORDS.Caption(),
-                m.btnpWORDS.ToolTip(),      m.lblMATCHINGPAIR.Caption(), m.btnpPAIRS.ToolTip(),
-                m.lblPICTSWORDS.Caption(),  m.btnpPICANDWORDS.ToolTip(), m.lblWRITELETTER.Caption(),
-                m.btnpWRITEALONG.ToolTip(), m.btnpABOUT.CAPTION(),       m.btnpABOUT.ToolTip(),
+        return {m.lblALPHABET.Caption(),      m.btnpALPHABET.ToolTip(),     m.lblLEARNWORDS.Caption(),
+                m.btnpWORDS.ToolTip(),        m.lblMATCHINGPAIR.Caption(),  m.btnpPAIRS.ToolTip(),
+                m.lblPICTSWORDS.Caption(),    m.btnpPICANDWORDS.ToolTip(),  m.lblWRITELETTER.Caption(),
+                m.btnpWRITEALONG.ToolTip(),   m.btnpABOUT.CAPTION(),        m.btnpABOUT.ToolTip(),
                 m.btnpCLOSEPROGRAM.CAPTION(), m.btnpCLOSEPROGRAM.ToolTip(), m.btnpLANGUAGE.CAPTION(),
                 m.btnpLANGUAGE.ToolTip()};
     }
     static std::vector<std::string> EnglishMenuTexts()
     {
-        return {"Learn the Alphabet", "Learn the Alphabet", "Learn Great Words", "Learn Great Words",
-                "Find a Matching Pair", "Find a Matching Pair", "Pictures And Words", "Pictures And Words",
-                "Help To Write Letters", "Help To Write Letters", "About", "About", "Exit the Program",
-                "Exit the Program", "Language", "Language"};
+        return {"Learn the Alphabet",
+                "Learn the Alphabet",
+                "Learn Great Words",
+                "Learn Great Words",
+                "Find a Matching Pair",
+                "Find a Matching Pair",
+                "Pictures And Words",
+                "Pictures And Words",
+                "Help To Write Letters",
+                "Help To Write Letters",
+                "About",
+                "About",
+                "Exit the Program",
+                "Exit the Program",
+                "Language",
+                "Language"};
     }
     // The five lesson buttons with the labels that name them.
     static std::vector<std::pair<picbtn*, qby::Label*>> LessonPairs()
@@ -75,7 +87,8 @@ protected:
     {
         auto& m = *frmMAINMENU;
         EXPECT_EQ(MenuTexts(), EnglishMenuTexts());
-        for (auto [button, label] : LessonPairs()) EXPECT_EQ(label->ForeColor(), qby::vbBlack) << label->Name();
+        for (auto [button, label] : LessonPairs())
+            EXPECT_EQ(label->ForeColor(), qby::vbBlack) << label->Name();
         // The background at a place no control covers.
         const auto shown = Grab(m);
         const auto main = ResourcePicture("MAIN", "DIALOG");
@@ -110,7 +123,8 @@ protected:
         for (int y = 0; y < shot.height; ++y) {
             for (int x = y < height ? width : 0; x < shot.width; ++x) {
                 const auto edge = shot.Point(std::min(x, width - 1), std::min(y, height - 1));
-                if (shot.Point(x, y) != edge) ++bare;
+                if (shot.Point(x, y) != edge)
+                    ++bare;
             }
         }
         EXPECT_EQ(bare, 0) << child.Name() << " at " << shot.width << " x " << shot.height;
@@ -135,21 +149,24 @@ protected:
             int pillLeft = place.left - menu.left + place.width / 2;
             int pillRight = pillLeft;
             ASSERT_TRUE(isPill(pillLeft, middle)) << label->Name();
-            while (isPill(pillLeft - 1, middle)) --pillLeft;
-            while (isPill(pillRight + 1, middle)) ++pillRight;
+            while (isPill(pillLeft - 1, middle))
+                --pillLeft;
+            while (isPill(pillRight + 1, middle))
+                ++pillRight;
             int textLeft = shot.width;
             int textRight = -1;
             for (int y = top; y < top + 23; ++y) {
                 for (int x = pillLeft; x <= pillRight; ++x) {
-                    if (shot.Point(x, y) == main.Point(x, y)) continue;
+                    if (shot.Point(x, y) == main.Point(x, y))
+                        continue;
                     textLeft = std::min(textLeft, x);
                     textRight = std::max(textRight, x);
                 }
             }
             ASSERT_GE(textRight, textLeft) << label->Name() << ": no text on the pill";
             EXPECT_NEAR(textLeft + textRight, pillLeft + pillRight, 4)
-                << label->Name() << " \"" << label->Caption() << "\": text " << textLeft << "-"
-                << textRight << ", pill " << pillLeft << "-" << pillRight;
+                << label->Name() << " \"" << label->Caption() << "\": text " << textLeft << "-" << textRight
+                << ", pill " << pillLeft << "-" << pillRight;
         }
     }
 };
@@ -188,8 +205,7 @@ TEST_F(MainWindow, TheHourglassStandsWhileTheMenuIsBuiltAndIsGoneWhenMainReturns
 {
     // Whether the wait cursor is in force as the menu's load sets its first label.
     std::vector<bool> inForce;
-    frmMAINMENU->lblALPHABET.Change.Handle(
-        [&] { inForce.push_back(qby::test::ScreenPointerInForce()); });
+    frmMAINMENU->lblALPHABET.Change.Handle([&] { inForce.push_back(qby::test::ScreenPointerInForce()); });
     Main();
     frmMAINMENU->lblALPHABET.Change.Handle(nullptr);
     EXPECT_EQ(inForce, std::vector<bool>{true});
@@ -387,9 +403,11 @@ TEST_F(MainWindow, ClosingTheFrameWhileTheAlphabetLessonOpensEndsTheProgramAtOnc
         int sound = 0;
         sounds.UseClock([] { return std::chrono::microseconds(0); },
                         [&](std::chrono::microseconds) {
-                            if (sound++ == during) requestClose();
+                            if (sound++ == during)
+                                requestClose();
                         });
-        if (during < 0) requestClose();
+        if (during < 0)
+            requestClose();
         Click(frmMAINMENU->btnpALPHABET);
         qby::test::ProcessEvents();
         EXPECT_TRUE(qby::IsEnding());

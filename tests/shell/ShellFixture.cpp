@@ -41,7 +41,8 @@ void ShellFixture::TearDown()
     qby::test::OnUnexpectedModal(nullptr);
     ReleaseCapture();
     // Closing the main window ends the program; the runtime is then made ready for the next test.
-    if (mdiPROGMAIN.Exists() && mdiPROGMAIN->IsLoaded()) mdiPROGMAIN->Unload();
+    if (mdiPROGMAIN.Exists() && mdiPROGMAIN->IsLoaded())
+        mdiPROGMAIN->Unload();
     qby::test::ResetAfterEnd();
     qby::test::ProcessEvents();
     SetShellLauncher(previousLauncher_);
@@ -64,7 +65,8 @@ std::optional<std::string> ShellFixture::StoredSetting(const std::string& name)
 {
     const std::string missing = "\x01missing";
     std::string value = clsREGISTRY().StringLoad(kCurrentUser, kSettingsKey, name, missing);
-    if (value == missing) return std::nullopt;
+    if (value == missing)
+        return std::nullopt;
     return value;
 }
 

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <climits>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 
 using namespace prjRESIZELCK;
@@ -197,8 +197,8 @@ TEST_F(Hosting, AClassWhoseLibraryCannotBeLoadedOrNamedLeavesTheWindowWithoutIt)
 {
     const std::string key = "CLSID\\" + kClassId + "\\InprocServer32";
     ASSERT_EQ(WriteClassString(key, "", "/nonexistent/libsizeguard.so"), ERROR_SUCCESS);
-    for (const std::string& classId : {kClassId, std::string("41E2C7AD-A7D5-459E-8EF5-CDB7B92EAAEF"),
-                                       std::string("{not a class id}")}) {
+    for (const std::string& classId :
+         {kClassId, std::string("41E2C7AD-A7D5-459E-8EF5-CDB7B92EAAEF"), std::string("{not a class id}")}) {
         SizeLockWindow window(classId, MainWindowLimits());
         window.Load();
         EXPECT_EQ(window.tmrResizeLck1.Object(), nullptr) << classId;

@@ -26,7 +26,10 @@ public:
     using ResizeLck::UserControl_ReadProperties;
 };
 
-LONG ScreenWidthPixels() { return static_cast<LONG>(Screen.Width() / 15); }
+LONG ScreenWidthPixels()
+{
+    return static_cast<LONG>(Screen.Width() / 15);
+}
 
 class ResizeLckTest : public ::testing::Test {
 protected:
@@ -50,7 +53,8 @@ protected:
     static ProbeLck& LockOf(SizeLockWindow& window)
     {
         auto* lock = dynamic_cast<ProbeLck*>(window.tmrResizeLck1.Object());
-        if (lock == nullptr) throw std::runtime_error("no size-lock control");
+        if (lock == nullptr)
+            throw std::runtime_error("no size-lock control");
         return *lock;
     }
 };
@@ -194,8 +198,11 @@ TEST_F(ResizeLckTest, SwitchingMaxSizeOffAndOnLeavesTheMaximaAtTheScreen)
 
 TEST_F(ResizeLckTest, UnreadableStoredValuesKeepTheStartingValuesAndAreStillClamped)
 {
-    auto window = Host({{"MinWidth", 20000}, {"MaxWidth", "wide"}, {"MinHeight", Picture()},
-                        {"MaxHeight", 400}, {"HasMaxSize", "perhaps"}});
+    auto window = Host({{"MinWidth", 20000},
+                        {"MaxWidth", "wide"},
+                        {"MinHeight", Picture()},
+                        {"MaxHeight", 400},
+                        {"HasMaxSize", "perhaps"}});
     ProbeLck& lock = LockOf(*window);
     EXPECT_EQ(lock.MinWidth(), 20000);
     EXPECT_EQ(lock.MaxWidth(), 20000);  // the screen width it started with, raised to the minimum
@@ -208,7 +215,8 @@ TEST_F(ResizeLckTest, OnlyValuesOffTheirDefaultsAreStoredInTheirOrder)
 {
     auto window = Host(MainWindowLimits());
     const PropertyBag saved = LockOf(*window).SaveProperties();
-    EXPECT_EQ(saved.Names(), (std::vector<std::string>{"MaxHeight", "MaxWidth", "MinHeight", "MinWidth", "HasMaxSize"}));
+    EXPECT_EQ(saved.Names(),
+              (std::vector<std::string>{"MaxHeight", "MaxWidth", "MinHeight", "MinWidth", "HasMaxSize"}));
     EXPECT_EQ(saved.ReadProperty("MaxHeight").AsLong(), 590);
     EXPECT_EQ(saved.ReadProperty("HasMaxSize").AsBoolean(), true);
     window->Unload();

@@ -7,13 +7,15 @@ qby::PropertyBag MainWindowLimits()
 
 SizeLockWindow::SizeLockWindow(std::string classId, qby::PropertyBag stored, bool userMode)
     : Form("frmSIZELOCK"), classId_(std::move(classId)), stored_(std::move(stored)), userMode_(userMode)
-{
-}
+{}
 
 void SizeLockWindow::Layout(qby::Design& d)
 {
-    d.Window({.Caption = "Size lock", .StartUpPosition = qby::vbStartUpScreen, .ClientWidth = 10050,
-              .ClientHeight = 8400, .UserMode = userMode_});
+    d.Window({.Caption = "Size lock",
+              .StartUpPosition = qby::vbStartUpScreen,
+              .ClientWidth = 10050,
+              .ClientHeight = 8400,
+              .UserMode = userMode_});
     d.Add(tmrResizeLck1, classId_, {.Left = 0, .Top = 0}, stored_);
     d.Add(lblAfter, {.Left = 600, .Top = 600, .Caption = "loaded"});
 }
@@ -27,14 +29,16 @@ MINMAXINFO QuerySize(HWND window, LRESULT* result)
     info.ptMinTrackSize = POINT{1, 1};
     info.ptMaxTrackSize = POINT{2, 2};
     const LRESULT answer = SendMessageA(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-    if (result) *result = answer;
+    if (result)
+        *result = answer;
     return info;
 }
 
 OuterSize OuterSizeOf(HWND window)
 {
     RECT rect;
-    if (!GetWindowRect(window, &rect)) return {};
+    if (!GetWindowRect(window, &rect))
+        return {};
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 

@@ -40,7 +40,8 @@ LRESULT EarlierProcedure(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 std::vector<UINT> ReachedMessages()
 {
     std::vector<UINT> messages;
-    for (const Reached& r : g_reached) messages.push_back(r.msg);
+    for (const Reached& r : g_reached)
+        messages.push_back(r.msg);
     return messages;
 }
 
@@ -49,7 +50,8 @@ public:
     Watched() : Form("frmWATCHED")
     {
         first.WndProc.Handle([this](LONG& m, WPARAM& w, LPARAM& l, LRESULT& r) { routed(first, "first", m, w, l, r); });
-        second.WndProc.Handle([this](LONG& m, WPARAM& w, LPARAM& l, LRESULT& r) { routed(second, "second", m, w, l, r); });
+        second.WndProc.Handle(
+            [this](LONG& m, WPARAM& w, LPARAM& l, LRESULT& r) { routed(second, "second", m, w, l, r); });
     }
 
     Subclass first{this, "first"};
@@ -69,9 +71,10 @@ protected:
 private:
     void routed(Subclass& owner, const char* name, LONG& m, WPARAM& w, LPARAM& l, LRESULT& r)
     {
-        log.push_back(std::string(name) + " " + std::to_string(m) + " " + std::to_string(w) + " " +
-                      std::to_string(l) + " " + std::to_string(r));
-        if (onMessage) onMessage(owner, m, w, l, r);
+        log.push_back(std::string(name) + " " + std::to_string(m) + " " + std::to_string(w) + " " + std::to_string(l) +
+                      " " + std::to_string(r));
+        if (onMessage)
+            onMessage(owner, m, w, l, r);
     }
 };
 
@@ -210,7 +213,8 @@ TEST_F(SubclassTest, ARoutedLastMessageGoesToTheHandlerAndStillEndsTheHook)
     form.Unload();
     ASSERT_EQ(form.log.size(), 1u);
     EXPECT_EQ(form.log[0].rfind("first 130 ", 0), 0u);
-    for (const Reached& r : g_reached) EXPECT_NE(r.msg, WM_NCDESTROY);
+    for (const Reached& r : g_reached)
+        EXPECT_NE(r.msg, WM_NCDESTROY);
     EXPECT_EQ(form.first.hWnd(), 0);
     EXPECT_EQ(modPRGMAIN::SubclassCount(), 0);
 }

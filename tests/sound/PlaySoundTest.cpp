@@ -116,7 +116,7 @@ TEST(PlaySound, OnlySynchronousSoundsFromMemoryArePlayed)
 {
     SoundRecorder recorder;
     const auto tone = ToneOf(20);
-    EXPECT_EQ(PlaySoundA(tone, nullptr, SND_NODEFAULT), 0);                 // a file name
+    EXPECT_EQ(PlaySoundA(tone, nullptr, SND_NODEFAULT), 0);  // a file name
     EXPECT_EQ(PlaySoundA(tone, nullptr, SND_MEMORY | SND_ASYNC), 0);
     EXPECT_EQ(PlaySoundA(tone, nullptr, SND_MEMORY), 1);
     EXPECT_EQ(recorder.Sounds().size(), 1u);

@@ -99,8 +99,7 @@ TEST_F(SoundBackendLibrary, WithoutItSoundsAreSilentAndReturnAtOnce)
             if (!UseSoundBackendFile("/nonexistent/libqbysoundsdl.so"))
                 Finish("the backend's file could not be chosen before the first sound");
             setenv("SDL_AUDIODRIVER", "dummy", 1);
-            if (PlaySoundA(ToneOf(20), nullptr, kProgramFlags) != 0 ||
-                PlaySoundA(ToneOf(20), nullptr, SND_MEMORY) != 0)
+            if (PlaySoundA(ToneOf(20), nullptr, kProgramFlags) != 0 || PlaySoundA(ToneOf(20), nullptr, SND_MEMORY) != 0)
                 Finish("a sound was reported as played without the backend");
             if (SoundDeviceOpen())
                 Finish("a device was left open without the backend");

@@ -18,9 +18,8 @@ TEST(WaveImage, AcceptsPcmAndFloatFormats)
         std::uint16_t tag, bits, channels;
         bool extensible;
     };
-    for (const Case c : {Case{1, 8, 1, false}, Case{1, 16, 1, false}, Case{1, 16, 2, false},
-                         Case{1, 24, 1, false}, Case{1, 32, 2, false}, Case{3, 32, 1, false},
-                         Case{1, 16, 2, true}, Case{3, 32, 2, true}}) {
+    for (const Case c : {Case{1, 8, 1, false}, Case{1, 16, 1, false}, Case{1, 16, 2, false}, Case{1, 24, 1, false},
+                         Case{1, 32, 2, false}, Case{3, 32, 1, false}, Case{1, 16, 2, true}, Case{3, 32, 2, true}}) {
         WaveBuilder wave;
         wave.formatTag = c.tag;
         wave.bitsPerSample = c.bits;
@@ -97,15 +96,24 @@ TEST(WaveImage, RefusesDamagedHeaders)
     add("data chunk of 4 GiB", [](WaveBuilder& w) { w.dataSizeOverride = 0xFFFFFFFF; });
     add("format chunk of 4 GiB", [](WaveBuilder& w) { w.formatSizeOverride = 0xFFFFFFF0; });
     add("format chunk too short", [](WaveBuilder& w) { w.formatSizeOverride = 14; });
-    add("zero channels", [](WaveBuilder& w) { w.channels = 0; w.blockAlign = 2; });
+    add("zero channels", [](WaveBuilder& w) {
+        w.channels = 0;
+        w.blockAlign = 2;
+    });
     add("nine channels", [](WaveBuilder& w) { w.channels = 9; });
     add("zero sample rate", [](WaveBuilder& w) { w.sampleRate = 0; });
     add("huge sample rate", [](WaveBuilder& w) { w.sampleRate = 0xFFFFFFFF; });
     add("block size not matching the format", [](WaveBuilder& w) { w.blockAlign = 3; });
     add("block size zero", [](WaveBuilder& w) { w.blockAlign = 0; });
     add("12-bit samples", [](WaveBuilder& w) { w.bitsPerSample = 12; });
-    add("zero-bit samples", [](WaveBuilder& w) { w.bitsPerSample = 0; w.blockAlign = 0; });
-    add("64-bit float", [](WaveBuilder& w) { w.formatTag = 3; w.bitsPerSample = 64; });
+    add("zero-bit samples", [](WaveBuilder& w) {
+        w.bitsPerSample = 0;
+        w.blockAlign = 0;
+    });
+    add("64-bit float", [](WaveBuilder& w) {
+        w.formatTag = 3;
+        w.bitsPerSample = 64;
+    });
     add("compressed (ADPCM)", [](WaveBuilder& w) { w.formatTag = 2; });
     add("no samples", [](WaveBuilder& w) { w.frames = 0; });
     add("data before format", [](WaveBuilder& w) { w.dataBeforeFormat = true; });

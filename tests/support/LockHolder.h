@@ -19,14 +19,17 @@ public:
     explicit LockHolder(const std::string& lockPath, unsigned limit = 30)
     {
         int ready[2];
-        if (::pipe(ready) != 0) return;
+        if (::pipe(ready) != 0)
+            return;
         child_ = ::fork();
         if (child_ == 0) {
             ::alarm(limit);  // SIGALRM ends the child
             int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             char held = 1;
-            if (lock < 0 || ::flock(lock, LOCK_EX) != 0 || ::write(ready[1], &held, 1) != 1) ::_exit(1);
-            for (;;) ::pause();
+            if (lock < 0 || ::flock(lock, LOCK_EX) != 0 || ::write(ready[1], &held, 1) != 1)
+                ::_exit(1);
+            for (;;)
+                ::pause();
         }
         ::close(ready[1]);
         char held = 0;
@@ -43,13 +46,15 @@ public:
     bool LetGoByItself()
     {
         int status = 0;
-        if (child_ <= 0 || ::waitpid(child_, &status, WNOHANG) != child_) return false;
+        if (child_ <= 0 || ::waitpid(child_, &status, WNOHANG) != child_)
+            return false;
         child_ = -1;
         return true;
     }
     void Release()
     {
-        if (child_ <= 0) return;
+        if (child_ <= 0)
+            return;
         ::kill(child_, SIGKILL);
         int status = 0;
         ::waitpid(child_, &status, 0);

@@ -24,7 +24,8 @@ inline HRESULT CallBuiltLibraryEntry(const std::string& library, const char* ent
 {
     const std::string path = std::string(QBY_BUILD_DIR) + "/" + library;
     void* loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!loaded) return E_FAIL;
+    if (!loaded)
+        return E_FAIL;
     auto function = reinterpret_cast<DllRegisterServerFunction>(dlsym(loaded, entry));
     return function ? function() : E_FAIL;
 }

@@ -23,8 +23,7 @@ public:
               std::lock_guard lock(mutex_);
               seen_.push_back({kind, text});
           }))
-    {
-    }
+    {}
     ~ReportedFailures() { qby::SetFailureHandler(std::move(previous_)); }
     ReportedFailures(const ReportedFailures&) = delete;
     ReportedFailures& operator=(const ReportedFailures&) = delete;

@@ -22,9 +22,10 @@ int main(int argc, char** argv)
     // A folder of this process's own, even where an earlier run left one behind. A test program
     // re-run by a death test makes its folder inside its parent's, which the parent removes.
     const char* parentFolder = std::getenv("QUILLBY_TEST_FOLDER");
-    std::string configHome = ((parentFolder != nullptr ? std::filesystem::path(parentFolder)
-                                                       : std::filesystem::temp_directory_path()) /
-                              "quillby-test-XXXXXX").string();
+    std::string configHome =
+        ((parentFolder != nullptr ? std::filesystem::path(parentFolder) : std::filesystem::temp_directory_path()) /
+         "quillby-test-XXXXXX")
+            .string();
     if (::mkdtemp(configHome.data()) == nullptr) {
         std::perror("mkdtemp");
         return 1;
@@ -33,8 +34,7 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     const std::filesystem::path runtimeDir = std::filesystem::path(configHome) / "runtime";
     std::filesystem::create_directories(runtimeDir);
-    std::filesystem::permissions(runtimeDir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
+    std::filesystem::permissions(runtimeDir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 0);
     ::testing::InitGoogleTest(&argc, argv);
     qby::SetFailureHandler([](qby::FailureKind kind, const std::string& description) {

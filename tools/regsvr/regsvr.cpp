@@ -35,9 +35,11 @@ int main(int argc, char** argv)
     } else {
         return Usage();
     }
-    if (library.empty() || library.front() == '-') return Usage();
+    if (library.empty() || library.front() == '-')
+        return Usage();
     // A name without a folder means the file here, not one found along the library path.
-    if (library.find('/') == std::string::npos) library = "./" + library;
+    if (library.find('/') == std::string::npos)
+        library = "./" + library;
 
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {

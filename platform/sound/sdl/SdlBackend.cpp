@@ -1,8 +1,8 @@
 // The backend library's entry point: the table of its functions.
 #include "platform/sound/SoundBackend.h"
+#include "platform/sound/WaveImage.h"
 #include "platform/sound/sdl/SdlConvert.h"
 #include "platform/sound/sdl/SdlDevice.h"
-#include "platform/sound/WaveImage.h"
 
 #include <SDL.h>
 
@@ -12,14 +12,9 @@ static_assert(qby::sound::kSampleSigned16 == AUDIO_S16SYS && qby::sound::kSample
 namespace {
 
 constexpr QbySoundBackend kBackend = {
-    kQbySoundBackendVersion,
-    sizeof(QbySoundBackend),
-    &qby::sound::sdl::OpenDevice,
-    &qby::sound::sdl::DeviceAlive,
-    &qby::sound::sdl::PlayOnDevice,
-    &qby::sound::sdl::CloseDevice,
-    &qby::sound::sdl::ConvertWave,
-    &qby::sound::sdl::ReleaseDevice,
+    kQbySoundBackendVersion,       sizeof(QbySoundBackend),         &qby::sound::sdl::OpenDevice,
+    &qby::sound::sdl::DeviceAlive, &qby::sound::sdl::PlayOnDevice,  &qby::sound::sdl::CloseDevice,
+    &qby::sound::sdl::ConvertWave, &qby::sound::sdl::ReleaseDevice,
 };
 
 }  // namespace

@@ -58,11 +58,10 @@ bool Drain(SDL_AudioStream* stream, Output& out)
 
 }  // namespace
 
-int64_t ConvertWave(const uint8_t* image, size_t imageSize, const QbySoundFormat* output,
-                    uint8_t* out, size_t capacity)
+int64_t ConvertWave(const uint8_t* image, size_t imageSize, const QbySoundFormat* output, uint8_t* out, size_t capacity)
 {
-    if (image == nullptr || imageSize > static_cast<size_t>(INT_MAX) || output == nullptr ||
-        output->channels < 1 || output->channels > UINT8_MAX || output->sampleRate <= 0)
+    if (image == nullptr || imageSize > static_cast<size_t>(INT_MAX) || output == nullptr || output->channels < 1 ||
+        output->channels > UINT8_MAX || output->sampleRate <= 0)
         return -1;
     const std::size_t outputFrameBytes =
         static_cast<std::size_t>(output->channels) * SDL_AUDIO_BITSIZE(output->sampleFormat) / 8;
@@ -96,10 +95,8 @@ int64_t ConvertWave(const uint8_t* image, size_t imageSize, const QbySoundFormat
     // The resampler holds back the last few hundred frames, and flushing does not hand them out
     // (SDL 2.26): push them through with silence; the caller's capacity cuts the output to the
     // sound's own length.
-    const std::size_t sourceFrameBytes =
-        static_cast<std::size_t>(spec.channels) * SDL_AUDIO_BITSIZE(spec.format) / 8;
-    const std::vector<Uint8> padding(kResamplerPaddingFrames * sourceFrameBytes,
-                                     spec.format == AUDIO_U8 ? 0x80 : 0x00);
+    const std::size_t sourceFrameBytes = static_cast<std::size_t>(spec.channels) * SDL_AUDIO_BITSIZE(spec.format) / 8;
+    const std::vector<Uint8> padding(kResamplerPaddingFrames * sourceFrameBytes, spec.format == AUDIO_U8 ? 0x80 : 0x00);
     if (SDL_AudioStreamPut(stream.get(), padding.data(), static_cast<int>(padding.size())) != 0 ||
         SDL_AudioStreamFlush(stream.get()) != 0 || !Drain(stream.get(), converted))
         return -1;

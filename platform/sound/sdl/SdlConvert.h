@@ -5,7 +5,7 @@
 
 namespace qby::sound::sdl {
 
-int64_t ConvertWave(const uint8_t* image, size_t imageSize, const QbySoundFormat* output,
-                    uint8_t* out, size_t capacity);
+int64_t ConvertWave(const uint8_t* image, size_t imageSize, const QbySoundFormat* output, uint8_t* out,
+                    size_t capacity);
 
 }  // namespace qby::sound::sdl

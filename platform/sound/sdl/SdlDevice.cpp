@@ -110,11 +110,10 @@ int OpenDevice(QbySoundFormat* obtainedFormat)
         std::lock_guard lock(device.streamMutex);
         device.closing = false;
     }
-    device.id = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained,
-                                    SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                                        SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    const std::size_t frameBytes =
-        static_cast<std::size_t>(obtained.channels) * SDL_AUDIO_BITSIZE(obtained.format) / 8;
+    device.id = SDL_OpenAudioDevice(
+        nullptr, 0, &desired, &obtained,
+        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    const std::size_t frameBytes = static_cast<std::size_t>(obtained.channels) * SDL_AUDIO_BITSIZE(obtained.format) / 8;
     if (device.id == 0 || obtained.freq <= 0 || obtained.samples == 0 || frameBytes == 0) {
         CloseDevice();
         return 0;
@@ -135,8 +134,7 @@ int DeviceAlive()
     return device.id != 0 && SDL_GetAudioDeviceStatus(device.id) != SDL_AUDIO_STOPPED ? 1 : 0;
 }
 
-int PlayOnDevice(const uint8_t* samples, size_t size, int64_t durationMicroseconds,
-                 QbySoundTimes* times)
+int PlayOnDevice(const uint8_t* samples, size_t size, int64_t durationMicroseconds, QbySoundTimes* times)
 {
     Device& device = TheDevice();
     if (device.id == 0 || samples == nullptr || size == 0 || durationMicroseconds < 0)
@@ -150,8 +148,7 @@ int PlayOnDevice(const uint8_t* samples, size_t size, int64_t durationMicrosecon
     }
     device.streamGiven.notify_all();
 
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::microseconds(durationMicroseconds) + kStallMargin;
+    const Clock::time_point deadline = Clock::now() + std::chrono::microseconds(durationMicroseconds) + kStallMargin;
     bool handedOver = true;
     Clock::time_point lastHanded;
     std::size_t lastChunk = 0;
@@ -175,8 +172,7 @@ int PlayOnDevice(const uint8_t* samples, size_t size, int64_t durationMicrosecon
     }
     // The last samples handed over are still in the device's buffer: wait while they play.
     const auto lastFrames = static_cast<std::int64_t>(lastChunk / device.frameBytes);
-    std::this_thread::sleep_until(
-        lastHanded + std::chrono::microseconds(lastFrames * 1'000'000 / device.sampleRate));
+    std::this_thread::sleep_until(lastHanded + std::chrono::microseconds(lastFrames * 1'000'000 / device.sampleRate));
     return 1;
 }
 

@@ -8,8 +8,7 @@ namespace qby::sound::sdl {
 
 int OpenDevice(QbySoundFormat* obtained);
 int DeviceAlive();
-int PlayOnDevice(const uint8_t* samples, size_t size, int64_t durationMicroseconds,
-                 QbySoundTimes* times);
+int PlayOnDevice(const uint8_t* samples, size_t size, int64_t durationMicroseconds, QbySoundTimes* times);
 void ReleaseDevice();
 void CloseDevice();
 
