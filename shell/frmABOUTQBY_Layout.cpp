@@ -7,9 +7,9 @@
 
 namespace {
 
-// Where the pictures and sounds come from (the full notices are in the program's credits). The
-// box shares the menu's background, whose label bands cross the credit rows: the upper row keeps
-// clear of the matching-pairs band in the middle, so it holds two sources and the lower row four.
+// Where the pictures and sounds come from (the full notices are in the program's credits): two
+// sources in the upper row, one at each end, and four in the lower row. The box's background is
+// drawn around these places.
 struct CreditPlace {
     const char* source;
     double left, top;
