@@ -3,6 +3,7 @@
 // user's registration that cannot be used gives way to the machine-wide one.
 #include "langtext/prjQBYTXT.h"
 #include "platform/com/Creation.h"
+#include "support/AsNobody.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 constexpr CLSID kFixtureClass = GuidLiteral("{5D2C7A90-3E14-4B8F-9C06-A1E27F4B3D58}");
 const fs::path kRefusingLibrary = fs::path(QBY_FIXTURE_DIR) / "libqbyfixture_RefusingLibrary.so";
 const fs::path kLangtext = fs::path(QBY_BUILD_DIR) / "langtext" / "liblangtext.so";
-constexpr uid_t kNobody = 65534;
+using programtest::kNobody;
 
 std::string ReadAll(const fs::path& path)
 {
@@ -161,20 +162,11 @@ TEST_F(TrustedLibraries, AFileOrLibraryPlantedByAnotherUserIsNotBelieved)
     ASSERT_EQ(::chown(planted.c_str(), kNobody, kNobody), 0);
     const fs::path library = planted / "planted.so";
     const fs::path file = planted / "registry.reg";
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(2);
+    const int status = programtest::RunAsNobody([&] {
         CopyOf(kRefusingLibrary, planted, "planted");
         Register(file, "HKEY_LOCAL_MACHINE", kFixtureClass, library);
-        ::_exit(0);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "nobody could not plant the files";
+    });
+    ASSERT_TRUE(programtest::EndedWell(status)) << "nobody could not plant the files";
     ::setenv("QUILLBY_MACHINE_REGISTRY", file.c_str(), 1);
 
     EXPECT_EQ(CreateFixture(), REGDB_E_CLASSNOTREG) << "everything nobody's";

@@ -1,14 +1,12 @@
 // The machine-wide file and the merged classes view that class registrations are read through.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "RegistryFixture.h"
 #include "platform/registry/RegistryLocations.h"
+#include "support/AsNobody.h"
 
 using namespace qby::registry;
 
@@ -26,25 +24,17 @@ protected:
             body();
             return;
         }
-        constexpr uid_t kNobody = 65534;
+        using programtest::kNobody;
         for (const auto& entry : fs::recursive_directory_iterator(base())) {
             ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
         }
         ASSERT_EQ(::chown(base().c_str(), kNobody, kNobody), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-                ::_exit(2);
+        const int status = programtest::RunAsNobody([&] {
             body();
             std::fflush(nullptr);
             ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-        }
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        });
+        EXPECT_TRUE(programtest::EndedWell(status))
             << "the checks as an ordinary user failed (status " << status << ")";
     }
 
